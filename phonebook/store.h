@@ -1,0 +1,19 @@
+// The contact store's operations on "Phone book.txt". Each takes what it needs from the
+// user through g1 and opens and closes the file itself.
+#pragma once
+#include <cstdint>
+
+// Scan cursor of a record walk.
+struct structure {
+    std::int32_t position;
+    std::int32_t totalLength;
+};
+
+void setToZero(structure* cursor);
+int nameCounter();
+void fileIn(char* buffer);
+void newentry();
+void search();
+void comparison(const char* keyName, const char* keyType, structure* cursor, bool& found);
+void forDelete();
+void deleteParticular();

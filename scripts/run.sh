@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the programs need, builds them and starts one: phonebook (default) or tictactoe.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+program=${1:-phonebook}
+case "$program" in phonebook|tictactoe) ;; *) echo "run.sh: unknown program '$program' (phonebook or tictactoe)" >&2; exit 2;; esac
+scripts/install_packages.sh "${BUILD_PACKAGES[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target "$program"
+exec "build/$program/$program"

@@ -1,0 +1,159 @@
+"""The real phonebook binary under Xvfb, driven by xdotool: the menu, adding, counting,
+searching, deleting one and deleting all, checked on the contact file's bytes and on
+screenshots. Needs PHONEBOOK_BIN; SCREENSHOT_DIR, when set, receives the README's pictures."""
+
+import os
+import tempfile
+import time
+import unittest
+
+from xsession import BGI, XSession
+
+BINARY = os.environ["PHONEBOOK_BIN"]
+SHOTS = os.environ.get("SCREENSHOT_DIR")
+TITLE_BAR = (116, 173, 235)
+MENU = {"NEW CONTACT": 225, "SEARCH": 285, "DELETE-1": 345, "DELETE-2": 405,
+        "No of CONTACTS": 465, "HELP ?": 525, "SOUNDS": 585}
+FIRST_BUTTON = (330, 550)     # SAVE / SEARCH / DELETE of the form
+MAIN_MENU = (500, 550)
+YES = (360, 330)
+
+
+class PhoneBookSession(unittest.TestCase):
+    def setUp(self):
+        self.workdir = tempfile.TemporaryDirectory()
+        self.book = os.path.join(self.workdir.name, "Phone book.txt")
+        self.x = XSession().__enter__()
+        self.proc = self.x.start([BINARY], cwd=self.workdir.name)
+        self.win = self.x.wait_window("PHONE BOOK")
+        self.wait_menu()
+
+    def tearDown(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.x.__exit__(None, None, None)
+        self.workdir.cleanup()
+
+    def wait_menu(self):
+        """Waits until the complete menu shows (the face of its last button)."""
+        shot = self.x.wait_pixel(self.win, (270, 605), BGI["LIGHTGRAY"])
+        self.assertEqual(shot.getpixel((270, 605)), BGI["LIGHTGRAY"], "menu did not come back")
+        return shot
+
+    def menu(self, label):
+        self.x.click(self.win, 150, MENU[label])
+
+    def save_shot(self, shot, name):
+        if SHOTS:
+            shot.save(os.path.join(SHOTS, name))
+
+    def fill_form(self, *fields):
+        for text in fields:
+            self.x.type(self.win, text)
+            self.x.key(self.win, "Return")
+
+    def wait_file(self, expected, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if os.path.exists(self.book):
+                with open(self.book, "rb") as f:
+                    if f.read() == expected:
+                        return
+            time.sleep(0.05)
+        with open(self.book, "rb") as f:
+            self.assertEqual(f.read(), expected)
+
+    def test_menu_window_and_close_box(self):
+        self.assertEqual(self.x.window_geometry(self.win), (0, 0, 1000, 700))
+        shot = self.x.screenshot(self.win)
+        self.save_shot(shot, "phonebook_menu.png")
+        self.assertEqual(shot.getpixel((3, 3)), BGI["BLUE"])           # logo box corner
+        self.assertEqual(shot.getpixel((92, 35)), (107, 103, 2))         # logo ellipse
+        self.assertEqual(shot.getpixel((995, 5)), TITLE_BAR)
+        self.assertEqual(shot.getpixel((500, 680)), BGI["BLUE"])       # work area
+        for y in MENU.values():
+            top = y - 25
+            self.assertEqual(shot.getpixel((10, top)), BGI["WHITE"])    # frame corner
+            self.assertEqual(shot.getpixel((279, top + 49)), BGI["LIGHTGRAY"])
+            self.assertEqual(shot.getpixel((280, top + 50)), BGI["WHITE"])
+        self.assertEqual(shot.getpixel((150, 255)), BGI["BLUE"])       # gap between buttons
+        title = [shot.getpixel((x, y)) for x in range(280, 640) for y in range(35, 86)]
+        self.assertIn((0, 0, 120), title)                                 # "PHONE BOOK" text
+
+        # The pressed look of "HELP ?" shows dark grey for the first pause of its feedback.
+        self.menu("HELP ?")
+        seen = [self.x.screenshot(self.win).getpixel((270, 545)) for _ in range(8)]
+        self.assertIn(BGI["DARKGRAY"], seen)
+        page = self.x.wait_pixel(self.win, (50, 650), BGI["RED"])      # help page's panel
+        self.assertEqual(page.getpixel((410, 575)), BGI["LIGHTGRAY"])  # MAIN MENU button
+        self.x.click(self.win, *MAIN_MENU)
+        self.wait_menu()
+
+        self.x.close(self.win)
+        self.assertEqual(self.proc.wait(timeout=10), 0)
+
+    def test_add_count_search_delete(self):
+        self.menu("SEARCH")
+        flashing = self.x.wait_pixel(self.win, (500, 650), BGI["RED"], timeout=3)
+        self.assertEqual(flashing.getpixel((500, 650)), BGI["RED"])    # "NO RECORD" flashes
+        self.wait_menu()
+        self.assertFalse(os.path.exists(self.book))
+
+        self.menu("NEW CONTACT")
+        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])          # the name box is active
+        self.x.type(self.win, "Dentist")
+        time.sleep(0.3)
+        self.save_shot(self.x.screenshot(self.win), "phonebook_form.png")
+        self.x.key(self.win, "Return")
+        self.fill_form("Work", "123")
+        self.x.click(self.win, *FIRST_BUTTON)
+        self.wait_file(b"`Dentist/Work(123)\n}")
+        self.wait_menu()
+
+        self.menu("NEW CONTACT")
+        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.fill_form("Taxi Stand-2", "Home", "987")
+        self.x.click(self.win, *FIRST_BUTTON)
+        self.wait_file(b"`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n}")
+        self.wait_menu()
+
+        self.menu("No of CONTACTS")
+        page = self.x.wait_pixel(self.win, (50, 650), BGI["RED"])
+        self.assertTrue(any(page.getpixel((x, y)) == BGI["WHITE"]
+                            for x in range(350, 363) for y in range(301, 320)), "count not drawn")
+        self.x.click(self.win, *MAIN_MENU)
+        self.wait_menu()
+
+        self.menu("SEARCH")
+        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.fill_form("dentist", "WORK")
+        self.x.click(self.win, *FIRST_BUTTON)
+        found = self.x.wait_pixel(self.win, (410, 575), BGI["LIGHTGRAY"])  # contact page
+        time.sleep(0.3)
+        found = self.x.screenshot(self.win)
+        self.save_shot(found, "phonebook_found.png")
+        self.assertTrue(any(found.getpixel((x, y)) == BGI["LIGHTGRAY"]
+                            for x in range(150, 240) for y in range(210, 230)), "name not drawn")
+        self.x.click(self.win, *MAIN_MENU)
+        self.wait_menu()
+
+        self.menu("DELETE-2")
+        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.fill_form("Dentist", "Work")
+        self.x.click(self.win, *FIRST_BUTTON)
+        self.wait_file(b"\n`Taxi Stand-2/Home(987)\n\n}")
+        self.wait_menu()
+
+        self.menu("DELETE-1")
+        self.x.wait_pixel(self.win, (300, 250), BGI["RED"])            # the confirmation box
+        self.x.click(self.win, *YES)
+        self.wait_file(b".\n}")
+        self.wait_menu()
+
+        self.x.close(self.win)
+        self.assertEqual(self.proc.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

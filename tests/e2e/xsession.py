@@ -1,0 +1,120 @@
+"""A private X server (Xvfb) for end-to-end tests, driven with xdotool and read back with
+screenshots. No window manager runs, so windows sit exactly where the program puts them."""
+
+import os
+import subprocess
+import time
+
+from PIL import Image
+from Xlib import X, display as xdisplay, protocol
+
+
+class XSession:
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.server = None
+        self.display = None
+        self.env = None
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+    def run(self, *args, **kwargs):
+        return subprocess.run(list(args), env=self.env, check=True, capture_output=True,
+                              text=True, **kwargs).stdout
+
+    def start(self, argv, cwd, **kwargs):
+        """Starts a program on this display."""
+        return subprocess.Popen(argv, cwd=cwd, env=self.env, **kwargs)
+
+    def wait_window(self, title, timeout=20):
+        """Window id of the first mapped window whose title is exactly `title`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                                   env=self.env, capture_output=True, text=True).stdout.split()
+            if found:
+                return int(found[0])
+            time.sleep(0.05)
+        raise TimeoutError(f"no window titled {title!r}")
+
+    def window_geometry(self, window):
+        out = self.run("xwininfo", "-id", str(window))
+        fields = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def click(self, window, x, y, button=1, repeat=1):
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                 "click", "--repeat", str(repeat), "--delay", "80", str(button))
+
+    def focus(self, window):
+        self.run("xdotool", "windowfocus", "--sync", str(window))
+
+    def type(self, window, text):
+        self.focus(window)
+        self.run("xdotool", "type", "--delay", "30", text)
+
+    def key(self, window, *keys):
+        self.focus(window)
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def close(self, window):
+        """Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW)."""
+        conn = xdisplay.Display(self.display)
+        target = conn.create_resource_object("window", window)
+        protocols = conn.intern_atom("WM_PROTOCOLS")
+        delete = conn.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=target, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        target.send_event(event, event_mask=X.NoEventMask)
+        conn.flush()
+        conn.close()
+
+    def screenshot(self, window=None):
+        """The picture of the window (or of the whole screen) as a PIL image."""
+        conn = xdisplay.Display(self.display)
+        try:
+            root = conn.screen().root
+            if window is None:
+                x, y, (w, h) = 0, 0, self.size
+            else:
+                x, y, w, h = self.window_geometry(window)
+            raw = root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+            return Image.frombytes("RGB", (w, h), raw, "raw", "BGRX")
+        finally:
+            conn.close()
+
+    def wait_pixel(self, window, point, colour, timeout=10):
+        """Waits until the window shows `colour` at `point`; returns the last screenshot."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.screenshot(window)
+            if shot.getpixel(point) == colour or time.monotonic() > deadline:
+                return shot
+            time.sleep(0.05)
+
+
+BGI = {
+    "BLACK": (0, 0, 0), "BLUE": (0, 0, 128), "GREEN": (0, 128, 0), "CYAN": (0, 128, 128),
+    "RED": (128, 0, 0), "MAGENTA": (128, 0, 128), "BROWN": (128, 128, 0),
+    "LIGHTGRAY": (192, 192, 192), "DARKGRAY": (128, 128, 128), "LIGHTBLUE": (128, 128, 255),
+    "LIGHTGREEN": (128, 255, 128), "LIGHTCYAN": (128, 255, 255), "LIGHTRED": (255, 128, 128),
+    "LIGHTMAGENTA": (255, 128, 255), "YELLOW": (255, 255, 0), "WHITE": (255, 255, 255),
+}
