@@ -16,7 +16,7 @@ std::atomic<long long> virtual_ms{0};
 void sleep_ms(int ms) {
     if (ms <= 0) return;
     if (virtual_clock) {
-        virtual_ms += ms;
+        advance_virtual_clock(ms);
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -30,5 +30,9 @@ void use_virtual_clock() {
 }
 
 long long virtual_elapsed_ms() { return virtual_ms; }
+
+void advance_virtual_clock(int ms) {
+    if (ms > 0) virtual_ms += ms;
+}
 
 }  // namespace kit

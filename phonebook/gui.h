@@ -94,7 +94,7 @@ public:
         if (mode >= 1 && mode <= 3) textBoxes(mode);
         settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
         boxInput(nameBox, text, flag);
-        console::out() << text << std::flush;
+        console::out() << text;
     }
 
     void textBox2(char* text, int& flag) {
@@ -254,8 +254,9 @@ private:
         const char* label;
     };
     struct Box {
-        Button frame;  // box rectangle with its label's point
         const char* label;
+        int labelX, labelY;
+        int left, top, right, bottom;
         int eraseLeft, eraseTop, eraseRight, eraseBottom;
         int doneX, doneY;  // where the finished text stands
         int last;          // last position L: the longest text
@@ -278,11 +279,12 @@ private:
         {{10, 560, 280, 610, 17, 575, TRIPLEX_FONT, 2}, "SOUNDS"},
     };
 
-    static constexpr Box nameBox = {{170, 200, 555, 240, 15, 215, TRIPLEX_FONT, 2}, "NAME :",
+    // Label and its point, box, erase rectangle, finished text point, L, flag value, flag keys.
+    static constexpr Box nameBox = {"NAME :", 15, 215, 170, 200, 555, 240,
                                     175, 207, 550, 235, 173, 207, 16, 1, isNameKey};
-    static constexpr Box typeBox = {{170, 270, 555, 310, 15, 285, TRIPLEX_FONT, 2}, "TYPE :",
+    static constexpr Box typeBox = {"TYPE :", 15, 285, 170, 270, 555, 310,
                                     175, 270, 550, 310, 173, 277, 6, 2, isLetter};
-    static constexpr Box numberBox = {{230, 340, 555, 380, 15, 350, TRIPLEX_FONT, 2}, "NUMBER :",
+    static constexpr Box numberBox = {"NUMBER :", 15, 350, 230, 340, 555, 380,
                                       235, 340, 550, 380, 237, 347, 11, 3, isDigit};
 
     static constexpr Button formFirst = {260, 520, 410, 580, 280, 540, GOTHIC_FONT, 1};
@@ -351,18 +353,16 @@ private:
     }
 
     void drawBoxFrame(const Box& box) {
-        const Button& f = box.frame;
-        outtextxy(f.labelX, f.labelY, box.label);
-        rectangle(f.left, f.top, f.right, f.bottom);
+        outtextxy(box.labelX, box.labelY, box.label);
+        rectangle(box.left, box.top, box.right, box.bottom);
     }
 
     // Takes keys until Enter or Tab. Position L is an overwrite slot: the key after L
     // characters shows as one more and is replaced by each further key, and the text
     // ends after L characters.
     void boxInput(const Box& box, char* text, int& flag) {
-        const Button& f = box.frame;
         setfillstyle(SOLID_FILL, WHITE);
-        bar(f.left, f.top, f.right, f.bottom);
+        bar(box.left, box.top, box.right, box.bottom);
         setcolor(BLACK);
         int p = 0;
         for (;;) {
@@ -373,8 +373,8 @@ private:
             if (key == 13 || key == 9) {
                 setfillstyle(SOLID_FILL, BLUE);
                 setcolor(WHITE);
-                bar(f.left, f.top, f.right, f.bottom);
-                rectangle(f.left, f.top, f.right, f.bottom);
+                bar(box.left, box.top, box.right, box.bottom);
+                rectangle(box.left, box.top, box.right, box.bottom);
                 setbkcolor(BLUE);
                 text[p] = 0;
                 outtextxy(box.doneX, box.doneY, text);
@@ -393,6 +393,20 @@ private:
             outtextxy(textX, textY, text);
             ++p;
         }
+    }
+
+    // The pages' bottom panel with its one button; leaves GOTHIC_FONT size 1 set for the page.
+    void returnPanel(const char* label) {
+        setfillstyle(SOLID_FILL, RED);
+        bar(0, 460, 1000, 700);
+        setcolor(WHITE);
+        rectangle(0, 460, 999, 699);
+        setfillstyle(SOLID_FILL, LIGHTGRAY);
+        bar(panelButton.left, panelButton.top, panelButton.right, panelButton.bottom);
+        rectangle(panelButton.left, panelButton.top, panelButton.right, panelButton.bottom);
+        setcolor(BLUE);
+        setbkcolor(LIGHTGRAY);
+        drawLabel(panelButton, label);
     }
 
     void fillTitleBar() {

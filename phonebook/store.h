@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "phonebook/contact_file.h"
+
 // Scan cursor of a record walk.
 struct structure {
     std::int32_t position;
@@ -11,7 +13,9 @@ struct structure {
 
 void setToZero(structure* cursor);
 int nameCounter();
-void fileIn(char* buffer);
+// Takes the contact data (the text before the first "}") into buffer (textSize bytes), with a
+// zero behind it when there is room, and its length into length.
+ReadStatus fileIn(char* buffer, int& length);
 void newentry();
 void search();
 void comparison(const char* keyName, const char* keyType, structure* cursor, bool& found);

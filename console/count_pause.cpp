@@ -1,0 +1,18 @@
+#include <ostream>
+#include <string>
+
+#include "console/console.h"
+#include "console/internal.h"
+
+namespace console {
+
+void count_pause(long increments) {
+    out().flush();
+    detail::report("count " + std::to_string(increments));
+    if (detail::counting_skipped()) return;
+    // volatile: every increment is a real store, so the optimiser keeps the whole count.
+    volatile long counter = 0;
+    while (counter < increments) counter = counter + 1;
+}
+
+}  // namespace console

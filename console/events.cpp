@@ -1,0 +1,26 @@
+#include <utility>
+
+#include "console/console.h"
+#include "console/internal.h"
+
+namespace console {
+
+namespace {
+std::function<void(std::string_view)> listener;
+bool skip = false;
+}  // namespace
+
+void on_event(std::function<void(std::string_view)> new_listener) { listener = std::move(new_listener); }
+void skip_counting(bool new_skip) { skip = new_skip; }
+
+namespace detail {
+
+void report(std::string_view event) {
+    if (listener) listener(event);
+}
+
+bool counting_skipped() { return skip; }
+
+}  // namespace detail
+
+}  // namespace console

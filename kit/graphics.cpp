@@ -1,0 +1,176 @@
+#include "kit/graphics.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
+#include "kit/clock.h"
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/headless.h"
+#include "kit/input.h"
+#include "kit/primitives.h"
+#include "kit/screen.h"
+#include "kit/style.h"
+#include "kit/text.h"
+#include "kit/window.h"
+
+namespace {
+
+// How long a poll for input that is not there waits for it, so that a program polling in a
+// loop leaves the processor to others while a press is still taken at once.
+constexpr std::chrono::milliseconds poll_wait{10};
+
+kit::Colour pixel(int colour) { return kit::pixel_of(colour); }
+
+kit::Colour fill_pixel() {
+    const kit::Style& s = kit::style();
+    return pixel(s.fill_pattern == EMPTY_FILL ? s.background : s.fill_colour);
+}
+
+}  // namespace
+
+int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
+    closegraph(ALL_WINDOWS);
+    if (!kit::headless()) kit::sdl::start();
+    kit::load_fonts();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const std::string caption = title != nullptr ? title : "";
+    {
+        kit::Screen& s = kit::screen();
+        std::lock_guard lock(s.mutex);
+        s.canvas = kit::Canvas(width, height);
+        s.dirty = true;
+        s.window = {true, width, height, left, top, caption, s.window.opened + 1};
+    }
+    kit::style() = kit::Style{};
+    if (!kit::headless()) kit::sdl::open_window({width, height, caption, left, top, closeflag});
+    return 0;
+}
+
+void initgraph(int* driver, int* mode, const char*) {
+    if (driver != nullptr) *driver = DETECT;
+    if (mode != nullptr) *mode = 2;
+    initwindow(640, 480, "Windows BGI", 0, 0);
+}
+
+void closegraph(int) {
+    kit::Screen& s = kit::screen();
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.window.open) return;
+        s.window.open = false;
+        s.canvas = kit::Canvas{};
+    }
+    if (!kit::headless()) kit::sdl::close_window();
+}
+
+void setwindowicon(int width, int height, const unsigned int* argb) {
+    if (width <= 0 || height <= 0 || argb == nullptr) return;
+    kit::sdl::set_icon(width, height, std::vector<unsigned int>(argb, argb + static_cast<std::size_t>(width) * height));
+}
+
+int getmaxx() {
+    std::lock_guard lock(kit::screen().mutex);
+    return kit::screen().canvas.width() - 1;
+}
+
+int getmaxy() {
+    std::lock_guard lock(kit::screen().mutex);
+    return kit::screen().canvas.height() - 1;
+}
+
+void setcolor(int color) { kit::style().colour = color; }
+
+void setbkcolor(int color) { kit::style().background = color; }
+
+void setfillstyle(int pattern, int color) {
+    kit::style().fill_pattern = pattern;
+    kit::style().fill_colour = color;
+}
+
+// Text runs horizontally whatever the direction asks.
+void settextstyle(int font, int, int charsize) {
+    kit::style().font = font;
+    kit::style().size = charsize;
+}
+
+void bar(int left, int top, int right, int bottom) {
+    const kit::Colour c = fill_pixel();
+    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::fill_rect(canvas, {left, top, right, bottom}, c); });
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+    const kit::Colour c = pixel(kit::style().colour);
+    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_rectangle(canvas, {left, top, right, bottom}, c); });
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    const kit::Colour c = pixel(kit::style().colour);
+    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_line(canvas, {x1, y1}, {x2, y2}, c); });
+}
+
+void circle(int x, int y, int radius) {
+    const kit::Colour c = pixel(kit::style().colour);
+    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_circle(canvas, {x, y}, radius, c); });
+}
+
+void fillellipse(int x, int y, int xradius, int yradius) {
+    const kit::Colour fill = fill_pixel();
+    const kit::Colour outline = pixel(kit::style().colour);
+    kit::draw_on_screen(
+        [&](kit::Canvas& canvas) { kit::fill_ellipse(canvas, {x, y}, xradius, yradius, fill, outline); });
+}
+
+void outtextxy(int x, int y, const char* text) {
+    if (text == nullptr) return;
+    const kit::Style& s = kit::style();
+    const kit::Font font = kit::font_of(s.font, s.size);
+    const kit::Colour foreground = pixel(s.colour);
+    const kit::Colour background = pixel(s.background);
+    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_text(canvas, {x, y}, text, font, foreground, background); });
+}
+
+int getpixel(int x, int y) {
+    std::lock_guard lock(kit::screen().mutex);
+    return kit::rgb_value(kit::screen().canvas.at(x, y));
+}
+
+bool ismouseclick(int kind) {
+    kit::Input& in = kit::input();
+    if (in.pending(kind)) return true;
+    if (kit::headless()) {
+        kit::headless_idle();
+        return in.pending(kind);
+    }
+    return in.wait_press_for(kind, poll_wait);
+}
+
+void getmouseclick(int kind, int& x, int& y) {
+    const std::optional<kit::Point> press = kit::input().take_press(kind);
+    x = press ? press->x : -1;
+    y = press ? press->y : -1;
+}
+
+int getch() {
+    kit::Input& in = kit::input();
+    if (!kit::headless()) return in.wait_key();
+    while (!in.has_key()) kit::headless_idle();
+    return *in.take_key();
+}
+
+bool kbhit() {
+    kit::Input& in = kit::input();
+    if (in.has_key()) return true;
+    if (kit::headless()) {
+        kit::headless_idle();
+        return in.has_key();
+    }
+    return in.wait_key_for(poll_wait);
+}
+
+void delay(int ms) {
+    if (kit::headless()) kit::headless_delay_starts(ms);
+    kit::sleep_ms(ms);
+}

@@ -1,0 +1,102 @@
+#include "kit/input.h"
+
+#include "kit/graphics.h"
+
+namespace kit {
+
+void Input::push_key(int code) {
+    {
+        std::lock_guard lock(mutex_);
+        keys_.push_back(code);
+        ++pushes_;
+    }
+    changed_.notify_all();
+}
+
+void Input::push_press(int kind, Point at) {
+    const int slot = slot_of(kind);
+    if (slot < 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        presses_[slot] = at;
+        ++pushes_;
+    }
+    changed_.notify_all();
+}
+
+bool Input::has_key() {
+    std::lock_guard lock(mutex_);
+    return !keys_.empty();
+}
+
+std::optional<int> Input::take_key() {
+    std::lock_guard lock(mutex_);
+    if (keys_.empty()) return std::nullopt;
+    const int code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+int Input::wait_key() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !keys_.empty(); });
+    const int code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+bool Input::wait_key_for(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return !keys_.empty(); });
+}
+
+bool Input::pending(int kind) {
+    const int slot = slot_of(kind);
+    std::lock_guard lock(mutex_);
+    return slot >= 0 && presses_[slot].has_value();
+}
+
+std::optional<Point> Input::take_press(int kind) {
+    const int slot = slot_of(kind);
+    if (slot < 0) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    std::optional<Point> press = presses_[slot];
+    presses_[slot].reset();
+    return press;
+}
+
+bool Input::wait_press_for(int kind, std::chrono::milliseconds limit) {
+    const int slot = slot_of(kind);
+    if (slot < 0) return false;
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [&] { return presses_[slot].has_value(); });
+}
+
+unsigned long long Input::pushes() {
+    std::lock_guard lock(mutex_);
+    return pushes_;
+}
+
+void Input::clear() {
+    std::lock_guard lock(mutex_);
+    keys_.clear();
+    presses_.fill(std::nullopt);
+    pushes_ = 0;
+}
+
+int Input::slot_of(int kind) {
+    switch (kind) {
+        case WM_LBUTTONDOWN: return 0;
+        case WM_LBUTTONDBLCLK: return 1;
+        case WM_RBUTTONDOWN: return 2;
+        case WM_MBUTTONDOWN: return 3;
+        default: return -1;
+    }
+}
+
+Input& input() {
+    static Input* const instance = new Input;  // outlives every thread that may still use it
+    return *instance;
+}
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+// What the program reads for the window's keys and presses, from SDL's events.
+#pragma once
+#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_stdinc.h>
+
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// Codes of a key pressed: 8 Backspace, 9 Tab, 13 Enter, 27 Escape, cursor and function keys as
+// 0 and a second code; nothing for the keys that come as typed text.
+std::vector<int> key_codes(SDL_Keycode key);
+// Codes of typed UTF-8 text: one per character, its Latin-1 value; other characters are dropped.
+std::vector<int> text_codes(std::string_view utf8);
+// Press kind of a mouse button press (an even click count is the second press of a double
+// click); 0 for buttons the program cannot read.
+int press_kind(Uint8 button, Uint8 clicks);
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+// The open window's picture, shared by the program that draws and the kit thread that shows it.
+#pragma once
+#include <mutex>
+
+#include "kit/canvas.h"
+#include "kit/testing.h"
+
+namespace kit {
+
+struct Screen {
+    std::mutex mutex;                 // guards everything below
+    Canvas canvas;                    // empty while no window is open
+    bool dirty = false;               // changed since it was last shown
+    testing::WindowInfo window;
+};
+
+Screen& screen();
+
+// Runs draw(canvas) under the lock and marks the picture changed.
+template <class Draw>
+void draw_on_screen(Draw draw) {
+    Screen& s = screen();
+    std::lock_guard lock(s.mutex);
+    draw(s.canvas);
+    s.dirty = true;
+}
+
+}  // namespace kit

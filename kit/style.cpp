@@ -1,0 +1,10 @@
+#include "kit/style.h"
+
+namespace kit {
+
+Style& style() {
+    static Style current;
+    return current;
+}
+
+}  // namespace kit

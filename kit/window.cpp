@@ -1,0 +1,261 @@
+#include "kit/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "kit/fatal.h"
+#include "kit/input.h"
+#include "kit/key_codes.h"
+#include "kit/screen.h"
+
+namespace kit::sdl {
+
+namespace {
+
+// Presents at most this often: about the display's rate.
+constexpr auto frame_interval = std::chrono::milliseconds(16);
+constexpr int event_wait_ms = 16;
+
+enum class Command { none, open, close, quit };
+
+// Everything the program's thread and the kit thread share about the window.
+struct Kit {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool ready = false;             // the attempt to start SDL's video is over
+    bool video = false;             // and it succeeded: the kit thread serves commands
+    std::string error;              // why the last attempt to open a window failed
+    Command command = Command::none;
+    WindowSpec spec;
+    int icon_width = 0, icon_height = 0;
+    std::vector<unsigned int> icon;
+    Uint32 wake_event = 0;
+    std::thread thread;
+};
+
+Kit& kit() {
+    static Kit* const instance = new Kit;  // outlives the kit thread at exit
+    return *instance;
+}
+
+// What the kit thread alone touches.
+struct Window {
+    SDL_Window* window = nullptr;
+    bool closeflag = true;
+    std::chrono::steady_clock::time_point last_present{};
+};
+
+[[noreturn]] void end_program() {
+    std::cout.flush();
+    std::fflush(stdout);
+    std::quick_exit(0);
+}
+
+std::string init_video() {
+    constexpr const char* no_display = "cannot open a window: no display (is DISPLAY set?)";
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) return no_display;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a window: ") + SDL_GetError();
+    // SDL falls back to drivers that show nothing when there is no display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return no_display;
+    }
+    return {};
+}
+
+void present(Window& w) {
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (surface == nullptr) return;
+    Screen& s = screen();
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.dirty) return;
+        s.dirty = false;
+        const int width = std::min(s.canvas.width(), surface->w);
+        const int height = std::min(s.canvas.height(), surface->h);
+        if (width <= 0 || height <= 0) return;
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, s.canvas.data(), s.canvas.width() * 4,
+                          surface->format->format, surface->pixels, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+    SDL_UpdateWindowSurface(w.window);
+    w.last_present = std::chrono::steady_clock::now();
+}
+
+void mark_dirty() {
+    std::lock_guard lock(screen().mutex);
+    screen().dirty = true;
+}
+
+void handle(Window& w, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            if (w.closeflag) end_program();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE && w.closeflag) end_program();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                mark_dirty();
+            break;
+        case SDL_KEYDOWN:
+            for (const int code : key_codes(e.key.keysym.sym)) input().push_key(code);
+            break;
+        case SDL_TEXTINPUT:
+            for (const int code : text_codes(e.text.text)) input().push_key(code);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (const int kind = press_kind(e.button.button, e.button.clicks); kind != 0)
+                input().push_press(kind, {e.button.x, e.button.y});
+            break;
+        default:
+            break;
+    }
+}
+
+void open(Window& w, const WindowSpec& spec, const std::vector<unsigned int>& icon, int icon_width,
+          int icon_height) {
+    w.window = SDL_CreateWindow(spec.title.c_str(), spec.left, spec.top, spec.width, spec.height, SDL_WINDOW_SHOWN);
+    if (w.window == nullptr) return;
+    w.closeflag = spec.closeflag;
+    if (!icon.empty()) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<unsigned int*>(icon.data()), icon_width, icon_height, 32, icon_width * 4,
+            SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            SDL_SetWindowIcon(w.window, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    SDL_StartTextInput();
+    mark_dirty();
+    present(w);
+}
+
+void close(Window& w) {
+    if (w.window == nullptr) return;
+    SDL_DestroyWindow(w.window);
+    w.window = nullptr;
+}
+
+// Carries out the program's command, if one waits; false once the thread is to end.
+bool serve_command(Window& w) {
+    Kit& k = kit();
+    std::unique_lock lock(k.mutex);
+    const Command command = k.command;
+    if (command == Command::none) return true;
+    if (command == Command::open) {
+        close(w);
+        open(w, k.spec, k.icon, k.icon_width, k.icon_height);
+        k.error = w.window == nullptr ? std::string("cannot open a window: ") + SDL_GetError() : "";
+    } else {
+        close(w);
+    }
+    k.command = Command::none;
+    lock.unlock();
+    k.changed.notify_all();
+    if (command == Command::quit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return command != Command::quit;
+}
+
+void run() {
+    Kit& k = kit();
+    {
+        std::string error = init_video();
+        std::lock_guard lock(k.mutex);
+        k.video = error.empty();
+        k.error = std::move(error);
+        if (k.video) k.wake_event = SDL_RegisterEvents(1);
+        k.ready = true;
+    }
+    k.changed.notify_all();
+    if (!k.video) return;
+
+    Window w;
+    for (;;) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, event_wait_ms) != 0) {
+            handle(w, e);
+            while (SDL_PollEvent(&e) != 0) handle(w, e);
+        }
+        if (!serve_command(w)) return;
+        if (w.window != nullptr && std::chrono::steady_clock::now() - w.last_present >= frame_interval) present(w);
+    }
+}
+
+// Hands a command to the kit thread and waits until it is done.
+void send(std::unique_lock<std::mutex>& lock, Command command) {
+    Kit& k = kit();
+    k.command = command;
+    SDL_Event wake{};
+    wake.type = k.wake_event;
+    SDL_PushEvent(&wake);
+    k.changed.wait(lock, [&] { return k.command == Command::none; });
+}
+
+void stop_at_exit() {
+    Kit& k = kit();
+    {
+        std::unique_lock lock(k.mutex);
+        if (k.video) send(lock, Command::quit);
+    }
+    k.thread.join();
+}
+
+}  // namespace
+
+void start() {
+    Kit& k = kit();
+    std::lock_guard lock(k.mutex);
+    if (k.started) return;
+    k.started = true;
+    k.thread = std::thread(run);
+    std::atexit(stop_at_exit);
+}
+
+void open_window(const WindowSpec& spec) {
+    start();
+    Kit& k = kit();
+    std::unique_lock lock(k.mutex);
+    k.changed.wait(lock, [&] { return k.ready; });
+    if (k.video) {
+        k.spec = spec;
+        send(lock, Command::open);
+    }
+    if (!k.error.empty()) {
+        const std::string error = k.error;
+        lock.unlock();
+        fatal(error);
+    }
+}
+
+void close_window() {
+    Kit& k = kit();
+    std::unique_lock lock(k.mutex);
+    if (!k.ready || !k.video) return;
+    send(lock, Command::close);
+}
+
+void set_icon(int width, int height, std::vector<unsigned int> argb) {
+    Kit& k = kit();
+    std::lock_guard lock(k.mutex);
+    k.icon_width = width;
+    k.icon_height = height;
+    k.icon = std::move(argb);
+}
+
+}  // namespace kit::sdl

@@ -1,0 +1,32 @@
+// Access to "Phone book.txt" in the working directory: one read of the whole file, and a save
+// that replaces it completely or not at all.
+#pragma once
+
+constexpr const char* bookFileName = "Phone book.txt";
+
+enum class ReadStatus {
+    read,        // the whole file is in the text
+    missing,     // there is no file: the text is empty
+    openFailed,  // the file is there but cannot be opened: the text is empty
+    readFailed,  // reading failed: the text is empty
+    tooBig       // more than textSize bytes: the text holds the first of them only
+};
+
+// Zeroes text (textSize bytes) and reads the file into it, CR LF as one "\n".
+ReadStatus readBook(char* text, int& length);
+
+enum class SaveStatus {
+    saved,
+    cannotCreate,  // the file cannot be written at all (read-only file or directory)
+    failed         // writing failed (no space, file size limit, ...): the old file is as it was
+};
+
+struct SaveResult {
+    SaveStatus status;
+    int error;  // errno of the failure
+};
+
+// Writes text to a new file beside the contact file, syncs it and renames it over the contact
+// file, keeping that file's permission bits; an interrupted save leaves the old file whole.
+// A text longer than textSize bytes, or of a negative length, is not saved.
+SaveResult saveBook(const char* text, int length);

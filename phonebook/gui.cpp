@@ -1,0 +1,3 @@
+#include "phonebook/gui.h"
+
+GUI g1;

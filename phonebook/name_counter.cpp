@@ -1,0 +1,10 @@
+#include "phonebook/contact_text.h"
+#include "phonebook/read_contacts.h"
+#include "phonebook/store.h"
+
+int nameCounter() {
+    char text[textSize];
+    int length = 0;
+    readContacts(text, length);
+    return countRecords(text, length);
+}

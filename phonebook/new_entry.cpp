@@ -1,0 +1,49 @@
+#include "phonebook/contact_text.h"
+#include "phonebook/gui.h"
+#include "phonebook/store.h"
+#include "phonebook/write_book.h"
+
+namespace {
+
+bool entryComplete(int nameFlag, int typeFlag, int numberFlag, const char* name, const char* type,
+                   const char* number) {
+    // A delimiter in a field would break the record apart when it is read back.
+    return nameFlag == 1 && typeFlag == 2 && numberFlag == 3 && !holdsDelimiter(name) &&
+           !holdsDelimiter(type) && !holdsDelimiter(number);
+}
+
+}  // namespace
+
+void newentry() {
+    char name[fieldSize] = {};
+    char type[fieldSize] = {};
+    char number[fieldSize] = {};
+    int nameFlag = 0;
+    int typeFlag = 0;
+    int numberFlag = 0;
+    g1.textBox1(name, "NEW CONTACT", 1, nameFlag);
+    g1.textBox2(type, typeFlag);
+    g1.textBox3(number, numberFlag);
+    const int button = g1.buttons2("SAVE", "CANCEL");
+    if (button == 2) return;
+    if (!entryComplete(nameFlag, typeFlag, numberFlag, name, type, number)) {
+        g1.display3(300, 350, "ERRORs");
+        return;
+    }
+
+    char old[textSize];
+    int oldLength = 0;
+    const ReadStatus status = fileIn(old, oldLength);
+    if (status == ReadStatus::openFailed || status == ReadStatus::readFailed) {
+        g1.display3(300, 350, "ERRORs");  // saving now would lose the records it holds
+        return;
+    }
+    char text[textSize];
+    const int length =
+        status == ReadStatus::tooBig ? -1 : textWithRecord(old, oldLength, name, type, number, text);
+    if (length < 0) {
+        g1.display3(300, 350, "BOOK FULL");
+        return;
+    }
+    g1.display3(300, 350, writeBook(text, length) ? "SAVED" : "ERRORs");
+}

@@ -1,0 +1,43 @@
+// Colour commands: which are accepted and what the terminal is sent for them.
+#include <gtest/gtest.h>
+
+#include "console/internal.h"
+
+namespace {
+
+using console::detail::parse_colour_command;
+
+TEST(ConsoleColours, CommandsTakeTwoHexDigits) {
+    struct Case {
+        const char* command;
+        int background;  // -1: not a colour command
+        int foreground;
+    };
+    const Case cases[] = {
+        {"color 1e", 1, 14}, {"color 0c", 0, 12}, {"color 9a", 9, 10}, {"color 7E", 7, 14},
+        {"color 1", -1, 0},  {"color 1ef", -1, 0}, {"color g1", -1, 0}, {"colour 1e", -1, 0},
+        {"color 11", -1, 0},  // the same colour twice would hide the text: refused
+    };
+    for (const Case& c : cases) {
+        const auto colours = parse_colour_command(c.command);
+        if (c.background < 0) {
+            EXPECT_FALSE(colours) << c.command;
+            continue;
+        }
+        ASSERT_TRUE(colours) << c.command;
+        EXPECT_EQ(colours->background, c.background) << c.command;
+        EXPECT_EQ(colours->foreground, c.foreground) << c.command;
+    }
+}
+
+TEST(ConsoleColours, SequenceSetsTerminalDefaultsAndTextColours) {
+    // Blue background (0, 0, 128), light yellow text (255, 255, 0).
+    EXPECT_EQ(console::detail::colour_sequence({1, 14}),
+              "\x1b]11;rgb:00/00/80\x07\x1b]10;rgb:ff/ff/00\x07"
+              "\x1b[38;2;255;255;0;48;2;0;0;128m");
+    EXPECT_EQ(console::detail::colour_sequence({7, 8}),
+              "\x1b]11;rgb:c0/c0/c0\x07\x1b]10;rgb:80/80/80\x07"
+              "\x1b[38;2;128;128;128;48;2;192;192;192m");
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The console layer on a real terminal: a child process runs it on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "console/console.h"
+#include "console/internal.h"
+#include "kit/testing.h"
+
+namespace {
+
+struct TerminalRun {
+    std::string output;  // as the terminal received it ("\n" arrives as "\r\n")
+    int status = 0;
+};
+
+// Runs child on a pseudo-terminal; type is called with the output so far and may answer.
+TerminalRun run_on_terminal(const std::function<void()>& child,
+                            const std::function<std::string(const std::string&)>& type = {}) {
+    std::fflush(nullptr);
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        console::detach();
+        kit::testing::use_headless();  // pacing shows on the virtual clock
+        child();
+        std::_Exit(3);
+    }
+    TerminalRun run;
+    if (pid < 0) {
+        ADD_FAILURE() << "forkpty failed";
+        return run;
+    }
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 10'000) <= 0) {
+            ADD_FAILURE() << "terminal child hangs; output so far: " << run.output;
+            kill(pid, SIGKILL);
+            break;
+        }
+        char chunk[512];
+        const ssize_t got = read(master, chunk, sizeof chunk);
+        if (got <= 0) break;  // the child has gone
+        run.output.append(chunk, static_cast<std::size_t>(got));
+        if (type) {
+            const std::string keys = type(run.output);
+            if (!keys.empty() && write(master, keys.data(), keys.size()) < 0) ADD_FAILURE();
+        }
+    }
+    waitpid(pid, &run.status, 0);
+    close(master);
+    return run;
+}
+
+bool ends_with(const std::string& text, const std::string& end) { return text.ends_with(end); }
+
+const std::string yellow_on_blue = console::detail::colour_sequence({1, 14});
+const std::string restore = console::detail::restore_sequence;
+
+TEST(ConsoleTerminal, ClsAndColoursAreSentAndColoursRestoredAtExit) {
+    const TerminalRun run = run_on_terminal([] {
+        console::out() << "text";
+        console::run("color 1e");
+        console::run("cls");
+        console::out() << "last";
+        std::exit(0);
+    });
+    EXPECT_EQ(run.output, "text" + yellow_on_blue + "\x1b[H\x1b[2J" + "last" + restore);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+}
+
+TEST(ConsoleTerminal, ColoursRestoredOnQuickExitAndOnSignals) {
+    // The kit leaves by quick_exit when its window is closed.
+    const TerminalRun quick = run_on_terminal([] {
+        console::run("color 0c");
+        std::quick_exit(0);
+    });
+    EXPECT_TRUE(ends_with(quick.output, restore)) << quick.output;
+    EXPECT_TRUE(WIFEXITED(quick.status) && WEXITSTATUS(quick.status) == 0);
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const TerminalRun killed = run_on_terminal([signal] {
+            console::run("color 1a");
+            std::raise(signal);
+        });
+        EXPECT_TRUE(ends_with(killed.output, restore)) << "signal " << signal;
+        EXPECT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == signal)
+            << "signal " << signal;
+    }
+}
+
+TEST(ConsoleTerminal, NothingToRestoreWithoutAColourCommand) {
+    const TerminalRun run = run_on_terminal([] {
+        console::run("cls");
+        std::exit(0);
+    });
+    EXPECT_EQ(run.output, "\x1b[H\x1b[2J");
+}
+
+TEST(ConsoleTerminal, EachCommandTakesItsTime) {
+    const TerminalRun run = run_on_terminal([] {
+        console::run("cls");
+        console::run("color 1e");
+        console::run("dir");  // unknown: no time
+        std::printf("[%lld]", kit::testing::elapsed_ms());
+        std::exit(0);
+    });
+    EXPECT_NE(run.output.find("[60]"), std::string::npos) << run.output;
+}
+
+TEST(ConsoleTerminal, PauseWaitsForOneKeyWithoutEchoAndRestoresLineMode) {
+    const TerminalRun run = run_on_terminal(
+        [] {
+            console::run("PAUSE");
+            termios mode;
+            tcgetattr(STDIN_FILENO, &mode);
+            std::printf("%s", (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO) ? "line mode" : "raw");
+            std::exit(0);
+        },
+        [](const std::string& seen) {
+            return seen.ends_with("Press any key to continue . . . ") ? std::string("k") : std::string();
+        });
+    EXPECT_EQ(run.output, "Press any key to continue . . . \r\nline mode");
+}
+
+TEST(ConsoleTerminal, SyncDiscardsKeysTypedAhead) {
+    const TerminalRun run = run_on_terminal(
+        [] {
+            std::printf("ready");
+            std::fflush(stdout);
+            pollfd typed{STDIN_FILENO, POLLIN, 0};
+            poll(&typed, 1, 5000);
+            console::sync_input();
+            std::printf(poll(&typed, 1, 0) == 0 ? " flushed" : " kept");
+            std::exit(0);
+        },
+        [](const std::string& seen) { return seen == "ready" ? std::string("typed ahead\n") : std::string(); });
+    EXPECT_TRUE(run.output.ends_with(" flushed")) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+"""The real tictactoe binary under Xvfb with its console on pipes: a key in the "Look"
+window, two games typed on standard input, the record "b.txt" and the board window's
+picture. Needs TICTACTOE_BIN; SCREENSHOT_DIR, when set, receives the README's picture."""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+from xsession import BGI, XSession
+
+BINARY = os.environ["TICTACTOE_BIN"]
+SHOTS = os.environ.get("SCREENSHOT_DIR")
+AGAIN = b"Would you like to play again? (y or n)\n"
+
+
+class TicTacToeSession(unittest.TestCase):
+    def setUp(self):
+        self.workdir = tempfile.TemporaryDirectory()
+        self.record = os.path.join(self.workdir.name, "b.txt")
+        open(self.record, "wb").close()
+        self.console = os.path.join(self.workdir.name, "console.txt")
+        self.x = XSession().__enter__()
+        with open(self.console, "wb") as out:
+            self.proc = self.x.start([BINARY], cwd=self.workdir.name, stdin=subprocess.PIPE,
+                                     stdout=out, stderr=subprocess.PIPE)
+
+    def tearDown(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.proc.stdin.close()
+        self.proc.stderr.close()
+        self.x.__exit__(None, None, None)
+        self.workdir.cleanup()
+
+    def output(self):
+        with open(self.console, "rb") as f:
+            return f.read()
+
+    def type_lines(self, *lines):
+        self.proc.stdin.write("".join(line + "\n" for line in lines).encode())
+        self.proc.stdin.flush()
+
+    def wait_output(self, text, count=1, timeout=30):
+        deadline = time.monotonic() + timeout
+        while self.output().count(text) < count:
+            if time.monotonic() > deadline or self.proc.poll() is not None:
+                self.fail(f"no {text!r} in the console output: {self.output()[-400:]!r}")
+            time.sleep(0.05)
+
+    def pass_look_window(self):
+        look = self.x.wait_window("Look")
+        self.assertEqual(self.x.window_geometry(look), (400, 100, 500, 400))
+        shot = self.x.wait_pixel(look, (0, 0), BGI["BLACK"])
+        self.assertIn(BGI["WHITE"], [shot.getpixel((x, y)) for x in range(10, 400) for y in range(200, 208)])
+        self.x.key(look, "a")
+
+    def test_two_games_to_the_end(self):
+        self.pass_look_window()
+        # A key for the pause after the opening screens, the names, Ann wins the top row.
+        self.type_lines("", "Ann", "Bob", "1 4 2 5 3")
+        self.wait_output(AGAIN)
+
+        board = self.x.wait_window("Windows BGI")
+        self.assertEqual(self.x.window_geometry(board), (0, 0, 640, 480))
+        strike = (300, 100)
+        shot = self.x.wait_pixel(board, strike, BGI["DARKGRAY"])
+        for point in [strike, (135, 80), (175, 140), (190, 210), (245, 210)]:  # strike, cross, circle
+            self.assertEqual(shot.getpixel(point), BGI["DARKGRAY"], point)
+        self.assertEqual(shot.getpixel((300, 50)), BGI["WHITE"])  # the frame's outer rectangle
+        if SHOTS:
+            shot.save(os.path.join(SHOTS, "tictactoe_board.png"))
+
+        # Bob wins the middle row of the second game; then no more games, and a key to leave.
+        self.type_lines("y", "1 4 2 5 9 6", "n", "")
+        self.assertEqual(self.proc.wait(timeout=60), 0)
+        self.assertEqual(self.proc.stderr.read(), b"")
+
+        out = self.output()
+        self.assertEqual(out.count(AGAIN), 2)
+        self.assertIn(b" *  Ann  Won The Game \n", out)
+        self.assertIn(b" *  Bob  Won The Game \n", out)
+        self.assertIn(b"OPENED SUCESSFULLY\nRead SUCESSFULLY\nPreviously Played Games Record is\n"
+                      + bytes(500) + b"\n\nSUCESSFULLY WRITTEN \n", out)
+        self.assertTrue(out.endswith(b"\n Press Enter to Exit \n\nPress any key to continue . . . \n"))
+        self.assertNotIn(b"\x1b", out)  # no terminal sequences into a pipe
+        with open(self.record, "rb") as f:
+            self.assertEqual(f.read(), b"\0\0Ann 10\n\0Bob 10\n\0")
+
+    def test_closing_the_board_window_ends_the_run(self):
+        self.pass_look_window()
+        self.type_lines("", "Ann", "Bob")
+        self.wait_output(b"It is  Ann's turn.\n")
+        self.x.close(self.x.wait_window("Windows BGI"))
+        self.assertEqual(self.proc.wait(timeout=20), 0)
+        with open(self.record, "rb") as f:
+            self.assertEqual(f.read(), b"")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "kit/fonts.h"
+#include "kit/graphics.h"
+#include "kit/testing.h"
+
+namespace {
+
+struct CellCase {
+    int font, size, width, height;
+};
+
+class KitCellTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(KitCellTest, FontAndSizeGiveTheirCharacterCell) {
+    const CellCase& c = GetParam();
+    EXPECT_EQ(kit::cell_size(c.font, c.size), (kit::Cell{c.width, c.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KitText, KitCellTest,
+                         ::testing::Values(CellCase{TRIPLEX_FONT, 1, 13, 18}, CellCase{TRIPLEX_FONT, 2, 14, 20},
+                                           CellCase{TRIPLEX_FONT, 6, 36, 51}, CellCase{SANS_SERIF_FONT, 3, 14, 24},
+                                           CellCase{GOTHIC_FONT, 1, 13, 19}, CellCase{SCRIPT_FONT, 6, 31, 53},
+                                           CellCase{DEFAULT_FONT, 1, 8, 8}, CellCase{DEFAULT_FONT, 3, 24, 24},
+                                           // sizes beyond 1..10 are held there; unknown fonts are the default
+                                           CellCase{TRIPLEX_FONT, 0, 13, 18}, CellCase{DEFAULT_FONT, 99, 80, 80},
+                                           CellCase{42, 1, 8, 8}));
+
+TEST(KitText, CellsGrowWithTheSize) {
+    for (const int font : {DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT, SCRIPT_FONT})
+        for (int size = 1; size < 10; ++size) {
+            const kit::Cell smaller = kit::cell_size(font, size);
+            const kit::Cell larger = kit::cell_size(font, size + 1);
+            EXPECT_LT(smaller.height, larger.height) << font << " " << size;
+            EXPECT_LE(smaller.width, larger.width) << font << " " << size;
+        }
+}
+
+class KitTextDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::testing::use_headless();
+        initwindow(200, 100);
+        setfillstyle(SOLID_FILL, GREEN);
+        bar(0, 0, 200, 100);
+    }
+
+    // Colours met in the rectangle l..r, t..b (edges included).
+    static std::set<int> colours_in(int l, int t, int r, int b) {
+        std::set<int> found;
+        for (int y = t; y <= b; ++y)
+            for (int x = l; x <= r; ++x) found.insert(getpixel(x, y));
+        return found;
+    }
+};
+
+TEST_F(KitTextDrawing, TextFillsExactlyItsCellsWithTheBackgroundAndDrawsInTheColour) {
+    setcolor(WHITE);
+    setbkcolor(BLUE);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);  // 14 x 20 cells
+    outtextxy(10, 20, "Ag");
+    const int green = converttorgb(GREEN), blue = converttorgb(BLUE), white = converttorgb(WHITE);
+    EXPECT_EQ(colours_in(10, 20, 37, 39), (std::set<int>{blue, white}));
+    EXPECT_EQ(colours_in(9, 19, 38, 19), std::set<int>{green});  // above
+    EXPECT_EQ(colours_in(9, 40, 38, 40), std::set<int>{green});  // below
+    EXPECT_EQ(colours_in(9, 20, 9, 39), std::set<int>{green});   // left
+    EXPECT_EQ(colours_in(38, 20, 38, 39), std::set<int>{green}); // right
+    // Each glyph stands inside its own cell, capitals and descenders alike.
+    EXPECT_TRUE(colours_in(10, 20, 23, 39).contains(white));
+    EXPECT_TRUE(colours_in(24, 20, 37, 39).contains(white));
+    EXPECT_TRUE(colours_in(24, 34, 37, 39).contains(white));  // the tail of the g
+}
+
+TEST_F(KitTextDrawing, TextCoversTheTextDrawnBeforeItAndBlanksAreBackgroundOnly) {
+    setbkcolor(RED);
+    setcolor(YELLOW);
+    settextstyle(GOTHIC_FONT, HORIZ_DIR, 1);  // 13 x 19 cells
+    outtextxy(5, 5, "WWWW");
+    outtextxy(5, 5, "    ");
+    EXPECT_EQ(colours_in(5, 5, 56, 23), std::set<int>{converttorgb(RED)});
+}
+
+TEST_F(KitTextDrawing, DifferentCharactersDrawDifferentStrokes) {
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 3);
+    outtextxy(0, 0, "O");
+    outtextxy(20, 0, "I");
+    int differences = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 14; ++x) differences += getpixel(x, y) != getpixel(20 + x, y);
+    EXPECT_GT(differences, 10);
+}
+
+TEST_F(KitTextDrawing, TextIsClippedAtTheCanvasEdges) {
+    setbkcolor(BLUE);
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    outtextxy(190, 95, "ABC");
+    outtextxy(-10, -4, "ABC");
+    EXPECT_EQ(colours_in(190, 95, 199, 99), (std::set<int>{converttorgb(BLUE), converttorgb(WHITE)}));
+    EXPECT_FALSE(colours_in(0, 0, 13, 3).contains(converttorgb(GREEN)));
+    EXPECT_EQ(colours_in(14, 0, 14, 3), std::set<int>{converttorgb(GREEN)});
+    EXPECT_EQ(colours_in(0, 4, 13, 4), std::set<int>{converttorgb(GREEN)});
+    outtextxy(2000000000, 2000000000, "far away");
+    outtextxy(-2000000000, 50, "far away");
+}
+
+TEST(KitText, FaceFilesThatAreMissingOrDamagedDoNotLoad) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kit_text_test_faces";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.jhf").close();
+    std::ofstream(dir / "junk.jhf") << "not a font\n";
+    EXPECT_FALSE(kit::load_face((dir / "missing.jhf").string()));
+    EXPECT_FALSE(kit::load_face((dir / "empty.jhf").string()));
+    EXPECT_FALSE(kit::load_face((dir / "junk.jhf").string()));
+    EXPECT_TRUE(kit::load_face("/usr/share/hershey-fonts/rowmant.jhf"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(KitTextDeathTest, MissingFontFileEndsTheProgramWithOneLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(kit::load_fonts("/nonexistent/fonts"), ::testing::ExitedWithCode(1),
+                "^[^\n]*: cannot load the font file /nonexistent/fonts/[a-z]+\\.jhf[^\n]*\n$");
+}
+
+}  // namespace

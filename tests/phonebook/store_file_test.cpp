@@ -1,0 +1,213 @@
+// Reading and saving "Phone book.txt": one bounded read, and saves that replace the file whole
+// or leave it byte for byte, whatever goes wrong and whenever the process dies.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "phonebook/contact_file.h"
+#include "phonebook/contact_text.h"
+#include "tests/phonebook/store_work_dir.h"
+
+namespace {
+
+const std::string oldBook = ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n}";
+const std::string newBook = ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n`Ann/Home(12)\n}";
+
+mode_t modeOf(const char* path) {
+    struct stat st {};
+    stat(path, &st);
+    return st.st_mode & 07777;
+}
+
+std::string readText(ReadStatus& status) {
+    char text[textSize];
+    std::memset(text, 'x', sizeof text);
+    int length = -1;
+    status = readBook(text, length);
+    for (int i = length; i < textSize; ++i)
+        if (text[i] != 0) return "<not zeroed behind the text>";
+    return std::string(text, length);
+}
+
+std::string repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+struct ReadCase {
+    const char* what;
+    std::string file;  // "<missing>" for no file
+    ReadStatus status;
+    std::string text;
+};
+
+TEST(StoreFile, ReadTakesTheWholeFileWithWindowsLineEndsJoined) {
+    const std::string full(textSize, 'a');
+    const std::vector<ReadCase> cases = {
+        {"missing", "<missing>", ReadStatus::missing, ""},
+        {"empty", "", ReadStatus::read, ""},
+        {"example", oldBook, ReadStatus::read, oldBook},
+        {"CR LF", ".\r\n`A/B(1)\r\n`C/D(2)\r\n}", ReadStatus::read, ".\n`A/B(1)\n`C/D(2)\n}"},
+        {"lone CR", "a\rb\r\r\n\r", ReadStatus::read, "a\rb\r\n\r"},
+        {"exactly full", full, ReadStatus::read, full},
+        {"one byte too big", full + "}", ReadStatus::tooBig, full},
+        {"CR LF too big", repeated(".\r\n", 4667), ReadStatus::tooBig, repeated(".\n", 4666) + ".\r"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreWorkDir dir;
+        if (c.file != "<missing>") writeBookFile(c.file);
+        ReadStatus status{};
+        EXPECT_EQ(readText(status), c.text);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(bookFileBytes(), c.file);  // reading changes nothing
+    }
+}
+
+TEST(StoreFile, UnreadableFilesGiveAnEmptyText) {
+    StoreWorkDir dir;
+    std::filesystem::create_directory("Phone book.txt");
+    ReadStatus status{};
+    EXPECT_EQ(readText(status), "");
+    EXPECT_EQ(status, ReadStatus::readFailed);
+    std::filesystem::remove("Phone book.txt");
+
+    writeBookFile(oldBook);
+    chmod("Phone book.txt", 0);
+    chmod(".", 0755);
+    EXPECT_EQ(inChild([] {
+                  if (!dropRoot()) return 2;
+                  ReadStatus childStatus{};
+                  return readText(childStatus) == "" && childStatus == ReadStatus::openFailed ? 0 : 1;
+              }),
+              0);
+}
+
+TEST(StoreFile, SaveWritesExactlyTheTextAndKeepsThePermissionBits) {
+    StoreWorkDir dir;
+    const mode_t mask = umask(022);
+    EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::saved);
+    EXPECT_EQ(bookFileBytes(), newBook);
+    EXPECT_EQ(modeOf("Phone book.txt"), 0644u);
+
+    chmod("Phone book.txt", 0604);
+    EXPECT_EQ(saveBook(".\n}", 3).status, SaveStatus::saved);
+    EXPECT_EQ(bookFileBytes(), ".\n}");
+    EXPECT_EQ(modeOf("Phone book.txt"), 0604u);
+    EXPECT_EQ(strayFiles(), 0);
+    umask(mask);
+
+    EXPECT_EQ(saveBook(newBook.data(), textSize + 1).status, SaveStatus::failed);
+    EXPECT_EQ(saveBook(newBook.data(), -1).status, SaveStatus::failed);
+    EXPECT_EQ(bookFileBytes(), ".\n}");
+}
+
+// Where the file cannot be written at all, the save says so and touches nothing.
+TEST(StoreFile, ReadOnlyFileOrDirectoryCannotBeSaved) {
+    struct Case {
+        const char* what;
+        mode_t dirMode;
+        mode_t fileMode;  // 0: no file
+    };
+    for (const Case& c : {Case{"read-only file", 0777, 0444}, Case{"read-only directory", 0555, 0666},
+                          Case{"read-only directory, no file", 0555, 0}}) {
+        SCOPED_TRACE(c.what);
+        StoreWorkDir dir;
+        if (c.fileMode != 0) {
+            writeBookFile(oldBook);
+            chmod("Phone book.txt", c.fileMode);
+        }
+        chmod(".", c.dirMode);
+        EXPECT_EQ(inChild([] {
+                      if (!dropRoot()) return 2;
+                      return saveBook(newBook.data(), static_cast<int>(newBook.size())).status ==
+                                     SaveStatus::cannotCreate
+                                 ? 0
+                                 : 1;
+                  }),
+                  0);
+        EXPECT_EQ(bookFileBytes(), c.fileMode != 0 ? oldBook : "<missing>");
+        EXPECT_EQ(strayFiles(), 0);
+    }
+}
+
+// The child does not ignore SIGXFSZ: the save itself must survive the signal.
+TEST(StoreFile, SavePastAFileSizeLimitKeepsTheOldFile) {
+    StoreWorkDir dir;
+    const std::string big = oldBook + std::string(3000, '\n');
+    writeBookFile(big);
+    const int result = inChild([] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string text(5000, '.');
+        const SaveResult saved = saveBook(text.data(), static_cast<int>(text.size()));
+        return saved.status == SaveStatus::failed && saved.error == EFBIG ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(bookFileBytes(), big);
+    EXPECT_EQ(strayFiles(), 0);
+}
+
+// A full disk: a small file system of its own, in a mount namespace of the child.
+TEST(StoreFile, SaveOnAFullDiskKeepsTheOldFile) {
+    StoreWorkDir dir;
+    const std::string here = dir.path().string();
+    const int result = inChild([&here] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", here.c_str(), "tmpfs", 0, "size=16k") != 0 || chdir(here.c_str()) != 0)
+            return 77;
+        writeBookFile(oldBook);
+        std::ofstream filler("filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), block.size()) << std::flush;
+        filler.close();
+        const std::string text(6000, '.');
+        const SaveResult saved = saveBook(text.data(), static_cast<int>(text.size()));
+        if (saved.status != SaveStatus::failed || saved.error != ENOSPC) return 1;
+        return bookFileBytes() == oldBook && strayFiles() == 1 ? 0 : 3;
+    });
+    if (result == 77) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(result, 0);
+}
+
+// Killed at any moment, a save leaves either the old or the new complete file.
+TEST(StoreFile, SaveKilledAtRandomMomentsLeavesAWholeFile) {
+    StoreWorkDir dir;
+    const std::string first = std::string(textSize - 1, '.') + "}";
+    const std::string second = ".\n`Ann/Home(12)\n}";
+    writeBookFile(oldBook);
+    chmod("Phone book.txt", 0640);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> pause(0, 8000);
+    int sawFirst = 0, sawSecond = 0;
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (;;) {
+                saveBook(first.data(), static_cast<int>(first.size()));
+                saveBook(second.data(), static_cast<int>(second.size()));
+            }
+        }
+        usleep(pause(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string bytes = bookFileBytes();
+        ASSERT_TRUE(bytes == oldBook || bytes == first || bytes == second) << "round " << round
+                                                                           << ", " << bytes.size() << " bytes";
+        ASSERT_EQ(modeOf("Phone book.txt"), 0640u);
+        sawFirst += bytes == first;
+        sawSecond += bytes == second;
+    }
+    EXPECT_GT(sawFirst + sawSecond, 0);  // the kills did land during saves
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The game record "b.txt": the listing on the console and the bytes appended.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/tictactoe/tictactoe_test_support.h"
+#include "tictactoe/file_handling.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class TicTacToeFileTest : public TicTacToeTest {};
+
+const std::string pausePrompt = "Press any key to continue . . . \n";
+const std::string annBob = "Ann 20\n\0Bob 10\n\0"s;
+
+// The listing as written: up to 500 characters of the file after its two leading bytes,
+// zero characters after them.
+std::string listing(const std::string& shown) {
+    std::string text = shown;
+    text.resize(500, '\0');
+    return "Previously Played Games Record is\n" + text + "\n\n";
+}
+
+TEST_F(TicTacToeFileTest, ListsEarlierRunsAndAppendsThisOne) {
+    const std::string earlier = "\0\0Ann 20\n\0Bob 10\n\0Cy 0\n\0Di 30\n\0"s;
+    const std::string longFile = "\0\0"s + std::string(600, 'x');
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string shown;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"empty", "", "", "\0\0"s + annBob},
+        {"one byte", "x", "", "x\0"s + annBob},
+        {"two bytes", "ab", "", "ab" + annBob},
+        {"earlier runs", earlier, earlier.substr(2), earlier + annBob},
+        {"longer than 502 bytes", longFile, std::string(500, 'x'), longFile + annBob},
+        {"made by hand", "Results\n", "sults\n", "Results\n" + annBob},
+        {"made on Windows", "\0\0Cy 0\r\n\0"s, "Cy 0\n\0"s, "\0\0Cy 0\r\n\0"s + annBob},
+    };
+    for (const Case& c : cases) {
+        writeRecord(c.before);
+        output.str("");
+        file(10, 20, "Ann", "Bob");
+        EXPECT_EQ(text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing(c.shown) + "SUCESSFULLY WRITTEN \n")
+            << c.what;
+        EXPECT_EQ(readRecord(), c.after) << c.what;
+    }
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TicTacToeFileTest, MissingFileIsReportedAndNeverCreated) {
+    script("");
+    file(10, 20, "Ann", "Bob");
+    EXPECT_EQ(text(), "ERROR OPENING\n" + pausePrompt + "ERROR reading\n" + listing("") + "ERROR Writing \n" +
+                          pausePrompt);
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"PAUSE", "color 1a", "PAUSE"}));
+    EXPECT_FALSE(std::filesystem::exists("b.txt"));
+}
+
+TEST_F(TicTacToeFileTest, FailedWriteIsReported) {
+    std::filesystem::create_symlink("/dev/full", "b.txt");  // reads zeros, refuses writes
+    script("\n");
+    file(0, 0, "Ann", "Bob");
+    EXPECT_EQ(text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing("") + "ERROR Writing \n" + pausePrompt);
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"PAUSE"}));
+}
+
+TEST_F(TicTacToeFileTest, NamesAreStoredAsTypedWithTheirPoints) {
+    writeRecord("");
+    file(0, 10, "Mary Ann", "1234567890123456789");
+    EXPECT_EQ(readRecord(), "\0\0Mary Ann 10\n\0001234567890123456789 0\n\0"s);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Runs the game's code in-process: headless kit, scripted console, recorded console events
+// and a fresh working directory for "b.txt".
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "kit/testing.h"
+
+class TicTacToeTest : public ::testing::Test {
+protected:
+    struct Event {
+        std::string name;
+        std::size_t at;  // length of the console output when it happened
+    };
+
+    void SetUp() override {
+        kit::testing::use_headless();
+        console::skip_counting(true);
+        console::on_event([this](std::string_view name) { events.push_back({std::string(name), output.str().size()}); });
+        console::attach(input, output);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tictactoe_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory = pattern;
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(directory);
+    }
+
+    void TearDown() override {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(directory);
+        console::on_event(nullptr);
+        console::skip_counting(false);
+        console::detach();
+    }
+
+    void script(const std::string& text) {
+        input.str(text);
+        input.clear();
+        console::attach(input, output);
+    }
+
+    std::string text() const { return output.str(); }
+
+    std::vector<std::string> eventNames() const {
+        std::vector<std::string> names;
+        for (const Event& e : events) names.push_back(e.name);
+        return names;
+    }
+
+    int count(std::string_view name) const {
+        int n = 0;
+        for (const Event& e : events) n += e.name == name;
+        return n;
+    }
+
+    static void writeRecord(const std::string& bytes) {
+        std::ofstream("b.txt", std::ios::binary) << bytes;
+    }
+
+    static std::string readRecord() {
+        std::ifstream file("b.txt", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    std::istringstream input;
+    std::ostringstream output;
+    std::vector<Event> events;
+    std::filesystem::path directory;
+    std::filesystem::path previous;
+};
+
+// Counts the occurrences of part in text.
+inline int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}

@@ -1,0 +1,3 @@
+#include "tictactoe/play_tic_tac_toe.h"
+
+int main() { return playTicTacToe(); }
