@@ -75,9 +75,11 @@ void BM_bar_against_memset(benchmark::State& state) {
         bar_time += end - middle;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["memset_us"] = std::chrono::duration<double, std::micro>(memset_time).count() / n;
+    state.counters["memset_us"] =
+        std::chrono::duration<double, std::micro>(memset_time).count() / n;
     state.counters["bar_us"] = std::chrono::duration<double, std::micro>(bar_time).count() / n;
-    state.counters["ratio"] = static_cast<double>(bar_time.count()) / static_cast<double>(memset_time.count());
+    state.counters["ratio"] =
+        static_cast<double>(bar_time.count()) / static_cast<double>(memset_time.count());
     closegraph();
 }
 BENCHMARK(BM_bar_against_memset);

@@ -16,7 +16,7 @@
 
 namespace {
 
-// A full book: records of the longest fields (39 bytes each) up to the 14000-byte limit.
+// A full book: records of the longest fields (38 bytes each with a "\n") up to the 14000-byte limit.
 std::string fullBook() {
     std::string text = ".\n";
     char record[64];

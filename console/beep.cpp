@@ -53,7 +53,9 @@ void Beep(int frequency, int ms) {
     SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof samples[0]));
     SDL_PauseAudioDevice(device, 0);
     kit::sleep_ms(ms);
-    while (SDL_GetQueuedAudioSize(device) > 0) kit::sleep_ms(2);
+    // A device that stops taking samples must not hold the program.
+    for (int waited = 0; SDL_GetQueuedAudioSize(device) > 0 && waited < 1000; waited += 2) kit::sleep_ms(2);
+    SDL_ClearQueuedAudio(device);
     // The device still plays its last buffer; stop it after that so it does not run idle.
     kit::sleep_ms(device_samples * 1000 / sample_rate + 1);
     SDL_PauseAudioDevice(device, 1);

@@ -8,7 +8,7 @@ namespace {
 
 // Row fills are the kit's hot loop (a full-window bar writes 2.8 MB): built for the widest
 // vector stores too, and the processor's best picked at start-up.
-__attribute__((target_clones("avx512f", "avx2", "default")))
+[[gnu::target_clones("avx512f", "avx2", "default")]]
 void fill_pixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
     std::fill_n(first, count, value);
 }
@@ -30,7 +30,8 @@ void Canvas::fill_span(int x0, int x1, int y, Colour c) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, width_ - 1);
     if (x0 > x1) return;
-    fill_pixels(pixels_.data() + static_cast<std::size_t>(y) * width_ + x0, static_cast<std::size_t>(x1 - x0 + 1), c.xrgb);
+    fill_pixels(pixels_.data() + static_cast<std::size_t>(y) * width_ + x0,
+                static_cast<std::size_t>(x1 - x0 + 1), c.xrgb);
 }
 
 }  // namespace kit

@@ -38,10 +38,13 @@ constexpr std::array<FontInfo, 6> font_table = {{
 constexpr std::array<int, 11> size_numerator = {0, 3, 2, 3, 1, 4, 5, 2, 8, 3, 4};
 constexpr std::array<int, 11> size_denominator = {1, 5, 3, 4, 1, 3, 3, 1, 3, 1, 1};
 
-int font_index(int font) { return font >= 0 && font < static_cast<int>(font_table.size()) ? font : 0; }
+int font_index(int font) {
+    return font >= 0 && font < static_cast<int>(font_table.size()) ? font : 0;
+}
 
 int scale(int length, int to, int from) {
-    const long long num = static_cast<long long>(length) * size_numerator[to] * size_denominator[from];
+    const long long num =
+        static_cast<long long>(length) * size_numerator[to] * size_denominator[from];
     const long long den = static_cast<long long>(size_denominator[to]) * size_numerator[from];
     return static_cast<int>((2 * num + den) / (2 * den));
 }
@@ -64,7 +67,8 @@ std::optional<Face> load_face(const std::string& path) {
         glyph.advance = source.width;
         for (const hershey_path* part = source.paths; part != nullptr; part = part->next) {
             std::vector<Point>& stroke = glyph.strokes.emplace_back();
-            for (int i = 0; i < part->nverts; ++i) stroke.push_back({part->verts[i].x, part->verts[i].y});
+            for (int i = 0; i < part->nverts; ++i)
+                stroke.push_back({part->verts[i].x, part->verts[i].y});
             strokes = strokes || part->nverts > 0;
         }
     }
@@ -76,7 +80,8 @@ std::optional<Face> load_face(const std::string& path) {
 Cell cell_size(int font, int size) {
     size = std::clamp(size, 1, 10);
     const FontInfo& info = font_table[font_index(font)];
-    if (font_index(font) == DEFAULT_FONT) return {info.reference_cell.width * size, info.reference_cell.height * size};
+    if (font_index(font) == DEFAULT_FONT)
+        return {info.reference_cell.width * size, info.reference_cell.height * size};
     return {scale(info.reference_cell.width, size, info.reference_size),
             scale(info.reference_cell.height, size, info.reference_size)};
 }
@@ -87,7 +92,8 @@ void load_fonts(const std::string& directory) {
         if (faces.contains(info.file)) continue;
         const std::string path = directory + "/" + info.file + ".jhf";
         std::optional<Face> face = load_face(path);
-        if (!face) fatal("cannot load the font file " + path + " (is hershey-fonts-data installed?)");
+        if (!face)
+            fatal("cannot load the font file " + path + " (is hershey-fonts-data installed?)");
         faces.emplace(info.file, std::move(*face));
     }
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "kit/clock.h"
 #include "kit/colours.h"
@@ -21,12 +23,15 @@ namespace {
 // loop leaves the processor to others while a press is still taken at once.
 constexpr std::chrono::milliseconds poll_wait{10};
 
-kit::Colour pixel(int colour) { return kit::pixel_of(colour); }
+// Window sides are held to this, far beyond any screen, so a wild size cannot exhaust memory.
+constexpr int max_side = 16384;
 
 kit::Colour fill_pixel() {
     const kit::Style& s = kit::style();
-    return pixel(s.fill_pattern == EMPTY_FILL ? s.background : s.fill_colour);
+    return kit::pixel_of(s.fill_pattern == EMPTY_FILL ? s.background : s.fill_colour);
 }
+
+kit::Colour drawing_pixel() { return kit::pixel_of(kit::style().colour); }
 
 }  // namespace
 
@@ -34,8 +39,8 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     closegraph(ALL_WINDOWS);
     if (!kit::headless()) kit::sdl::start();
     kit::load_fonts();
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    width = std::clamp(width, 1, max_side);
+    height = std::clamp(height, 1, max_side);
     const std::string caption = title != nullptr ? title : "";
     {
         kit::Screen& s = kit::screen();
@@ -49,11 +54,8 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
     return 0;
 }
 
-void initgraph(int* driver, int* mode, const char*) {
-    if (driver != nullptr) *driver = DETECT;
-    if (mode != nullptr) *mode = 2;
-    initwindow(640, 480, "Windows BGI", 0, 0);
-}
+// Every driver and mode gives the one window of the classic VGA mode.
+void initgraph(int*, int*, const char*) { initwindow(640, 480, "Windows BGI", 0, 0); }
 
 void closegraph(int) {
     kit::Screen& s = kit::screen();
@@ -68,7 +70,9 @@ void closegraph(int) {
 
 void setwindowicon(int width, int height, const unsigned int* argb) {
     if (width <= 0 || height <= 0 || argb == nullptr) return;
-    kit::sdl::set_icon(width, height, std::vector<unsigned int>(argb, argb + static_cast<std::size_t>(width) * height));
+    kit::sdl::set_icon(
+        width, height,
+        std::vector<unsigned int>(argb, argb + static_cast<std::size_t>(width) * height));
 }
 
 int getmaxx() {
@@ -98,38 +102,47 @@ void settextstyle(int font, int, int charsize) {
 
 void bar(int left, int top, int right, int bottom) {
     const kit::Colour c = fill_pixel();
-    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::fill_rect(canvas, {left, top, right, bottom}, c); });
+    kit::draw_on_screen([&](kit::Canvas& canvas) {
+        kit::fill_rect(canvas, {left, top, right, bottom}, c);
+    });
 }
 
 void rectangle(int left, int top, int right, int bottom) {
-    const kit::Colour c = pixel(kit::style().colour);
-    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_rectangle(canvas, {left, top, right, bottom}, c); });
+    const kit::Colour c = drawing_pixel();
+    kit::draw_on_screen([&](kit::Canvas& canvas) {
+        kit::draw_rectangle(canvas, {left, top, right, bottom}, c);
+    });
 }
 
 void line(int x1, int y1, int x2, int y2) {
-    const kit::Colour c = pixel(kit::style().colour);
-    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_line(canvas, {x1, y1}, {x2, y2}, c); });
+    const kit::Colour c = drawing_pixel();
+    kit::draw_on_screen([&](kit::Canvas& canvas) {
+        kit::draw_line(canvas, {x1, y1}, {x2, y2}, c);
+    });
 }
 
 void circle(int x, int y, int radius) {
-    const kit::Colour c = pixel(kit::style().colour);
+    const kit::Colour c = drawing_pixel();
     kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_circle(canvas, {x, y}, radius, c); });
 }
 
 void fillellipse(int x, int y, int xradius, int yradius) {
     const kit::Colour fill = fill_pixel();
-    const kit::Colour outline = pixel(kit::style().colour);
-    kit::draw_on_screen(
-        [&](kit::Canvas& canvas) { kit::fill_ellipse(canvas, {x, y}, xradius, yradius, fill, outline); });
+    const kit::Colour outline = drawing_pixel();
+    kit::draw_on_screen([&](kit::Canvas& canvas) {
+        kit::fill_ellipse(canvas, {x, y}, xradius, yradius, fill, outline);
+    });
 }
 
 void outtextxy(int x, int y, const char* text) {
     if (text == nullptr) return;
     const kit::Style& s = kit::style();
     const kit::Font font = kit::font_of(s.font, s.size);
-    const kit::Colour foreground = pixel(s.colour);
-    const kit::Colour background = pixel(s.background);
-    kit::draw_on_screen([&](kit::Canvas& canvas) { kit::draw_text(canvas, {x, y}, text, font, foreground, background); });
+    const kit::Colour foreground = kit::pixel_of(s.colour);
+    const kit::Colour background = kit::pixel_of(s.background);
+    kit::draw_on_screen([&](kit::Canvas& canvas) {
+        kit::draw_text(canvas, {x, y}, text, font, foreground, background);
+    });
 }
 
 int getpixel(int x, int y) {

@@ -21,7 +21,7 @@ public:
 
     bool has_key();
     std::optional<int> take_key();
-    int wait_key();                                    // blocks until a key comes
+    int wait_key();                                      // blocks until a key comes
     bool wait_key_for(std::chrono::milliseconds limit);  // true when a key waits
 
     bool pending(int kind);

@@ -114,7 +114,8 @@ void draw_circle(Canvas& canvas, Point centre, int radius, Colour c) {
     }
 }
 
-void fill_ellipse(Canvas& canvas, Point centre, int xradius, int yradius, Colour fill, Colour outline) {
+void fill_ellipse(Canvas& canvas, Point centre, int xradius, int yradius, Colour fill,
+                  Colour outline) {
     const long long rx = clamp_radius(xradius);
     const long long ry = clamp_radius(yradius);
     if (misses(canvas, centre, rx, ry)) return;
@@ -129,7 +130,8 @@ void fill_ellipse(Canvas& canvas, Point centre, int xradius, int yradius, Colour
     int row_width = 0;
     const auto fill_row = [&] {
         canvas.fill_span(centre.x - row_width, centre.x + row_width, centre.y - row, fill);
-        if (row != 0) canvas.fill_span(centre.x - row_width, centre.x + row_width, centre.y + row, fill);
+        if (row != 0)
+            canvas.fill_span(centre.x - row_width, centre.x + row_width, centre.y + row, fill);
     };
     std::vector<Point> quadrant;
     const auto plot = [&](long long x, long long y) {

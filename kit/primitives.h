@@ -14,6 +14,7 @@ void draw_line(Canvas& canvas, Point a, Point b, Colour c);
 // Midpoint circle outline.
 void draw_circle(Canvas& canvas, Point centre, int radius, Colour c);
 // Midpoint ellipse filled with fill and outlined with outline.
-void fill_ellipse(Canvas& canvas, Point centre, int xradius, int yradius, Colour fill, Colour outline);
+void fill_ellipse(Canvas& canvas, Point centre, int xradius, int yradius, Colour fill,
+                  Colour outline);
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 // The open window's picture, shared by the program that draws and the kit thread that shows it.
 #pragma once
+#include <atomic>
 #include <mutex>
 
 #include "kit/canvas.h"
@@ -8,10 +9,12 @@
 namespace kit {
 
 struct Screen {
-    std::mutex mutex;                 // guards everything below
-    Canvas canvas;                    // empty while no window is open
-    bool dirty = false;               // changed since it was last shown
+    std::mutex mutex;    // guards everything below
+    Canvas canvas;       // empty while no window is open
+    bool dirty = false;  // changed since it was last shown
     testing::WindowInfo window;
+    // Told when the picture turns changed, so whoever shows it need not keep looking.
+    std::atomic<void (*)()> on_change = nullptr;
 };
 
 Screen& screen();
@@ -20,9 +23,14 @@ Screen& screen();
 template <class Draw>
 void draw_on_screen(Draw draw) {
     Screen& s = screen();
-    std::lock_guard lock(s.mutex);
-    draw(s.canvas);
-    s.dirty = true;
+    bool was_shown = false;
+    {
+        std::lock_guard lock(s.mutex);
+        draw(s.canvas);
+        was_shown = !s.dirty;
+        s.dirty = true;
+    }
+    if (void (*const tell)() = s.on_change; was_shown && tell != nullptr) tell();
 }
 
 }  // namespace kit

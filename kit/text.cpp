@@ -14,26 +14,31 @@ namespace {
 struct GlyphPlacement {
     double x0, y0, sx, sy;
     Point at(Point p) const {
-        return {static_cast<int>(std::lround(x0 + p.x * sx)), static_cast<int>(std::lround(y0 - p.y * sy))};
+        return {static_cast<int>(std::lround(x0 + p.x * sx)),
+                static_cast<int>(std::lround(y0 - p.y * sy))};
     }
 };
 
 GlyphPlacement place(const Font& font, const Glyph& glyph, Point corner) {
     const Cell cell = font.cell;
     const double sy = (cell.height - 1) / static_cast<double>(std::max(font.top - font.bottom, 1));
-    const double sx = glyph.advance > 0 ? std::min(sy, (cell.width - 1) / static_cast<double>(glyph.advance)) : sy;
-    return {corner.x + ((cell.width - 1) - glyph.advance * sx) / 2, corner.y + font.top * sy, sx, sy};
+    const double sx = glyph.advance > 0
+                          ? std::min(sy, (cell.width - 1) / static_cast<double>(glyph.advance))
+                          : sy;
+    return {corner.x + ((cell.width - 1) - glyph.advance * sx) / 2, corner.y + font.top * sy, sx,
+            sy};
 }
 
 }  // namespace
 
-void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& font, Colour foreground,
-               Colour background) {
+void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& font,
+               Colour foreground, Colour background) {
     const Cell cell = font.cell;
     if (text.empty() || cell.width <= 0 || cell.height <= 0) return;
     const long long right = origin.x + static_cast<long long>(text.size()) * cell.width;
     const long long bottom = static_cast<long long>(origin.y) + cell.height;
-    if (right <= 0 || origin.x >= canvas.width() || bottom <= 0 || origin.y >= canvas.height()) return;
+    if (right <= 0 || origin.x >= canvas.width() || bottom <= 0 || origin.y >= canvas.height())
+        return;
     const Rect box{origin.x, origin.y, static_cast<int>(std::min<long long>(right, canvas.width())),
                    static_cast<int>(bottom)};
     fill_rect(canvas, box, background);
@@ -46,9 +51,12 @@ void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& 
         const Glyph& glyph = font.face->glyphs[static_cast<unsigned char>(text[i])];
         const GlyphPlacement placement = place(font, glyph, corner);
         for (const std::vector<Point>& stroke : glyph.strokes) {
-            if (stroke.size() == 1) draw_line(canvas, placement.at(stroke[0]), placement.at(stroke[0]), foreground, clip);
+            if (stroke.size() == 1)
+                draw_line(canvas, placement.at(stroke[0]), placement.at(stroke[0]), foreground,
+                          clip);
             for (std::size_t k = 1; k < stroke.size(); ++k)
-                draw_line(canvas, placement.at(stroke[k - 1]), placement.at(stroke[k]), foreground, clip);
+                draw_line(canvas, placement.at(stroke[k - 1]), placement.at(stroke[k]), foreground,
+                          clip);
         }
     }
 }

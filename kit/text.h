@@ -9,7 +9,7 @@ namespace kit {
 
 // Fills the box origin..origin + (n cells wide, one cell high) - 1 with background, then draws
 // each character's strokes scaled into its cell in foreground, clipped to the box.
-void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& font, Colour foreground,
-               Colour background);
+void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& font,
+               Colour foreground, Colour background);
 
 }  // namespace kit

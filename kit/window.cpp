@@ -2,13 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
-#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -23,7 +23,8 @@ namespace {
 
 // Presents at most this often: about the display's rate.
 constexpr auto frame_interval = std::chrono::milliseconds(16);
-constexpr int event_wait_ms = 16;
+// Longest wait for window events when nothing is to be shown; drawing and commands wake it.
+constexpr int idle_wait_ms = 500;
 
 enum class Command { none, open, close, quit };
 
@@ -32,9 +33,9 @@ struct Kit {
     std::mutex mutex;
     std::condition_variable changed;
     bool started = false;
-    bool ready = false;             // the attempt to start SDL's video is over
-    bool video = false;             // and it succeeded: the kit thread serves commands
-    std::string error;              // why the last attempt to open a window failed
+    bool ready = false;  // the attempt to start SDL's video is over
+    bool video = false;  // and it succeeded: the kit thread serves commands
+    std::string error;   // why the last attempt to open a window failed
     Command command = Command::none;
     WindowSpec spec;
     int icon_width = 0, icon_height = 0;
@@ -55,6 +56,13 @@ struct Window {
     std::chrono::steady_clock::time_point last_present{};
 };
 
+// Wakes the kit thread from its wait for window events.
+void wake() {
+    SDL_Event event{};
+    event.type = kit().wake_event;
+    SDL_PushEvent(&event);
+}
+
 [[noreturn]] void end_program() {
     std::cout.flush();
     std::fflush(stdout);
@@ -63,10 +71,16 @@ struct Window {
 
 std::string init_video() {
     constexpr const char* no_display = "cannot open a window: no display (is DISPLAY set?)";
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) return no_display;
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        return no_display;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a window: ") + SDL_GetError();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C and the like stay the program's
+    // An ordinary desktop window: it neither holds off the screen saver nor asks to bypass
+    // the compositor.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("cannot open a window: ") + SDL_GetError();
     // SDL falls back to drivers that show nothing when there is no display.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
@@ -88,8 +102,9 @@ void present(Window& w) {
         const int height = std::min(s.canvas.height(), surface->h);
         if (width <= 0 || height <= 0) return;
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, s.canvas.data(), s.canvas.width() * 4,
-                          surface->format->format, surface->pixels, surface->pitch);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, s.canvas.data(),
+                          s.canvas.width() * 4, surface->format->format, surface->pixels,
+                          surface->pitch);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     }
     SDL_UpdateWindowSurface(w.window);
@@ -101,6 +116,20 @@ void mark_dirty() {
     screen().dirty = true;
 }
 
+// How long to wait for window events: until the next frame may be shown when the picture
+// changed, else the idle wait.
+int event_wait_ms(const Window& w) {
+    std::lock_guard lock(screen().mutex);
+    if (!screen().dirty) return idle_wait_ms;
+    const auto due = w.last_present + frame_interval - std::chrono::steady_clock::now();
+    return static_cast<int>(
+        std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(due).count(), 0));
+}
+
+void present_if_due(Window& w) {
+    if (w.window != nullptr && event_wait_ms(w) == 0) present(w);
+}
+
 void handle(Window& w, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -108,8 +137,10 @@ void handle(Window& w, const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE && w.closeflag) end_program();
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 mark_dirty();
             break;
         case SDL_KEYDOWN:
@@ -122,14 +153,14 @@ void handle(Window& w, const SDL_Event& e) {
             if (const int kind = press_kind(e.button.button, e.button.clicks); kind != 0)
                 input().push_press(kind, {e.button.x, e.button.y});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void open(Window& w, const WindowSpec& spec, const std::vector<unsigned int>& icon, int icon_width,
           int icon_height) {
-    w.window = SDL_CreateWindow(spec.title.c_str(), spec.left, spec.top, spec.width, spec.height, SDL_WINDOW_SHOWN);
+    w.window = SDL_CreateWindow(spec.title.c_str(), spec.left, spec.top, spec.width, spec.height,
+                                SDL_WINDOW_SHOWN);
     if (w.window == nullptr) return;
     w.closeflag = spec.closeflag;
     if (!icon.empty()) {
@@ -184,16 +215,20 @@ void run() {
     }
     k.changed.notify_all();
     if (!k.video) return;
+    screen().on_change = wake;
 
     Window w;
     for (;;) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, event_wait_ms) != 0) {
+        if (w.window == nullptr) {
+            // SDL would poll for events without a window to wake it; wait for a command instead.
+            std::unique_lock lock(k.mutex);
+            k.changed.wait(lock, [&] { return k.command != Command::none; });
+        } else if (SDL_Event e; SDL_WaitEventTimeout(&e, event_wait_ms(w)) != 0) {
             handle(w, e);
             while (SDL_PollEvent(&e) != 0) handle(w, e);
         }
         if (!serve_command(w)) return;
-        if (w.window != nullptr && std::chrono::steady_clock::now() - w.last_present >= frame_interval) present(w);
+        present_if_due(w);
     }
 }
 
@@ -201,9 +236,8 @@ void run() {
 void send(std::unique_lock<std::mutex>& lock, Command command) {
     Kit& k = kit();
     k.command = command;
-    SDL_Event wake{};
-    wake.type = k.wake_event;
-    SDL_PushEvent(&wake);
+    k.changed.notify_all();
+    wake();
     k.changed.wait(lock, [&] { return k.command == Command::none; });
 }
 
@@ -211,6 +245,7 @@ void stop_at_exit() {
     Kit& k = kit();
     {
         std::unique_lock lock(k.mutex);
+        k.changed.wait(lock, [&] { return k.ready; });
         if (k.video) send(lock, Command::quit);
     }
     k.thread.join();

@@ -82,8 +82,9 @@ ReadStatus readBook(char* text, int& length) {
     length = 0;
     const int fd = open(bookFileName, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
+        const ReadStatus status = errno == ENOENT ? ReadStatus::missing : ReadStatus::openFailed;
         std::memset(text, 0, textSize);
-        return errno == ENOENT ? ReadStatus::missing : ReadStatus::openFailed;
+        return status;
     }
     long got = readFully(fd, text, textSize);
     char beyond = 0;

@@ -47,7 +47,7 @@ int readMove(const Board& board) {
         if (!(in >> nextMove)) {
             if (in.eof() || in.bad()) return 0;
             in.clear();
-            
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
             nextMove = 0;
         }
         if (isFreeBox(board, nextMove)) return nextMove;

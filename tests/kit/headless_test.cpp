@@ -72,9 +72,7 @@ TEST_F(KitHeadless, PollingForAPressThrowsOnlyWhenTheIdleHandlerGivesNothing) {
     EXPECT_EQ(calls, 2);
     int x = 0, y = 0;
     getmouseclick(WM_LBUTTONDOWN, x, y);
-    EXPECT_THROW(
-        while (!ismouseclick(WM_LBUTTONDOWN)) {},
-        InputExhausted);
+    EXPECT_THROW(while (!ismouseclick(WM_LBUTTONDOWN)){}, InputExhausted);
     EXPECT_EQ(calls, 3);
 }
 
@@ -95,7 +93,8 @@ TEST_F(KitHeadless, InitgraphOpensTheClassicWindow) {
 TEST_F(KitHeadless, InitwindowRecordsItsPlaceAndTitle) {
     initwindow(500, 400, "Look", 400, 100, false, true);
     const kit::testing::WindowInfo w = kit::testing::window();
-    EXPECT_EQ((std::vector<int>{w.width, w.height, w.left, w.top, w.opened}), (std::vector<int>{500, 400, 400, 100, 1}));
+    EXPECT_EQ((std::vector<int>{w.width, w.height, w.left, w.top, w.opened}),
+              (std::vector<int>{500, 400, 400, 100, 1}));
     EXPECT_EQ(w.title, "Look");
 }
 
@@ -112,9 +111,9 @@ TEST_F(KitHeadless, NewWindowIsBlackWithTheDefaultSettings) {
     initwindow(100, 50);
     EXPECT_EQ(kit::testing::window().opened, 2);
     EXPECT_EQ(getpixel(50, 25), converttorgb(BLACK));
-    bar(0, 0, 2, 1);                 // white fill
-    line(0, 2, 1, 2);                // white lines
-    outtextxy(10, 10, "  ");         // 8 x 8 cells on black
+    bar(0, 0, 2, 1);          // white fill
+    line(0, 2, 1, 2);         // white lines
+    outtextxy(10, 10, "  ");  // 8 x 8 cells on black
     setbkcolor(RED);
     outtextxy(30, 10, "  ");
     EXPECT_EQ(getpixel(1, 0), converttorgb(WHITE));
@@ -157,7 +156,8 @@ TEST_F(KitHeadless, UseHeadlessStartsAllOver) {
 }
 
 TEST_F(KitHeadless, SavePngWritesThePicture) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "kit_headless_test.png";
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "kit_headless_test.png";
     EXPECT_FALSE(kit::testing::save_png(path.string()));  // no window
     initwindow(30, 20);
     ASSERT_TRUE(kit::testing::save_png(path.string()));

@@ -76,24 +76,31 @@ struct KeyCase {
 
 class KitKeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(KitKeyCodeTest, KeyGivesItsCodes) { EXPECT_EQ(kit::key_codes(GetParam().key), GetParam().codes); }
+TEST_P(KitKeyCodeTest, KeyGivesItsCodes) {
+    EXPECT_EQ(kit::key_codes(GetParam().key), GetParam().codes);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     KitInput, KitKeyCodeTest,
-    ::testing::Values(KeyCase{SDLK_BACKSPACE, {8}}, KeyCase{SDLK_TAB, {9}}, KeyCase{SDLK_RETURN, {13}},
-                      KeyCase{SDLK_KP_ENTER, {13}}, KeyCase{SDLK_ESCAPE, {27}}, KeyCase{SDLK_UP, {0, 72}},
-                      KeyCase{SDLK_DOWN, {0, 80}}, KeyCase{SDLK_LEFT, {0, 75}}, KeyCase{SDLK_RIGHT, {0, 77}},
-                      KeyCase{SDLK_HOME, {0, 71}}, KeyCase{SDLK_END, {0, 79}}, KeyCase{SDLK_PAGEUP, {0, 73}},
-                      KeyCase{SDLK_PAGEDOWN, {0, 81}}, KeyCase{SDLK_INSERT, {0, 82}},
-                      KeyCase{SDLK_DELETE, {0, 83}}, KeyCase{SDLK_F1, {0, 59}}, KeyCase{SDLK_F10, {0, 68}},
-                      // typed characters come as text; keys the program cannot read give nothing
-                      KeyCase{SDLK_a, {}}, KeyCase{SDLK_F11, {}}, KeyCase{SDLK_LSHIFT, {}}));
+    ::testing::Values(
+        KeyCase{SDLK_BACKSPACE, {8}}, KeyCase{SDLK_TAB, {9}}, KeyCase{SDLK_RETURN, {13}},
+        KeyCase{SDLK_KP_ENTER, {13}}, KeyCase{SDLK_ESCAPE, {27}}, KeyCase{SDLK_UP, {0, 72}},
+        KeyCase{SDLK_DOWN, {0, 80}}, KeyCase{SDLK_LEFT, {0, 75}}, KeyCase{SDLK_RIGHT, {0, 77}},
+        KeyCase{SDLK_HOME, {0, 71}}, KeyCase{SDLK_END, {0, 79}}, KeyCase{SDLK_PAGEUP, {0, 73}},
+        KeyCase{SDLK_PAGEDOWN, {0, 81}}, KeyCase{SDLK_INSERT, {0, 82}},
+        KeyCase{SDLK_DELETE, {0, 83}}, KeyCase{SDLK_F1, {0, 59}}, KeyCase{SDLK_F10, {0, 68}},
+        // typed characters come as text; keys the program cannot read give nothing
+        KeyCase{SDLK_a, {}}, KeyCase{SDLK_F11, {}}, KeyCase{SDLK_LSHIFT, {}}));
 
 TEST(KitInput, TypedTextGivesLatin1CodesAndDropsOtherCharacters) {
     EXPECT_EQ(kit::text_codes("aZ 9"), (std::vector<int>{'a', 'Z', ' ', '9'}));
-    EXPECT_EQ(kit::text_codes("\xc3\xa9\xc2\xa3"), (std::vector<int>{0xe9, 0xa3}));          // é £
-    EXPECT_EQ(kit::text_codes("a\xe2\x82\xac" "b\xf0\x9f\x98\x80"), (std::vector<int>{'a', 'b'}));  // € and 😀
-    EXPECT_EQ(kit::text_codes("\xc3" "a\x80"), (std::vector<int>{'a'}));                     // broken sequences
+    EXPECT_EQ(kit::text_codes("\xc3\xa9\xc2\xa3"), (std::vector<int>{0xe9, 0xa3}));  // é £
+    EXPECT_EQ(kit::text_codes("a\xe2\x82\xac"
+                              "b\xf0\x9f\x98\x80"),
+              (std::vector<int>{'a', 'b'}));  // € and 😀
+    EXPECT_EQ(kit::text_codes("\xc3"
+                              "a\x80"),
+              (std::vector<int>{'a'}));  // broken sequences
 }
 
 TEST(KitInput, MouseButtonsGiveTheirPressKinds) {

@@ -13,7 +13,8 @@ constexpr kit::Colour ink = kit::Colour::rgb(255, 255, 255);
 constexpr kit::Colour paint = kit::Colour::rgb(0, 0, 255);
 
 std::vector<std::string> drawn(const kit::Canvas& canvas) {
-    return kit_test::picture(canvas, canvas.width(), canvas.height(), {{ink.xrgb, '#'}, {paint.xrgb, 'o'}});
+    return kit_test::picture(canvas, canvas.width(), canvas.height(),
+                             {{ink.xrgb, '#'}, {paint.xrgb, 'o'}});
 }
 
 TEST(KitPrimitives, FillRectLeavesOutItsRightColumnAndBottomRow) {
@@ -75,15 +76,20 @@ TEST_P(KitLineTest, DrawsTheBresenhamPixelsInBothDirections) {
 INSTANTIATE_TEST_SUITE_P(
     KitPrimitives, KitLineTest,
     ::testing::Values(
-        LineCase{{0, 0}, {5, 2},
+        LineCase{{0, 0},
+                 {5, 2},
                  {"##.....", "..##...", "....##.", ".......", ".......", ".......", "......."}},
-        LineCase{{1, 0}, {3, 6},
+        LineCase{{1, 0},
+                 {3, 6},
                  {".#.....", ".#.....", "..#....", "..#....", "..#....", "...#...", "...#..."}},
-        LineCase{{0, 6}, {6, 0},
+        LineCase{{0, 6},
+                 {6, 0},
                  {"......#", ".....#.", "....#..", "...#...", "..#....", ".#.....", "#......"}},
-        LineCase{{1, 3}, {5, 3},
+        LineCase{{1, 3},
+                 {5, 3},
                  {".......", ".......", ".......", ".#####.", ".......", ".......", "......."}},
-        LineCase{{2, 2}, {2, 2},
+        LineCase{{2, 2},
+                 {2, 2},
                  {".......", ".......", "..#....", ".......", ".......", ".......", "......."}}));
 
 TEST(KitPrimitives, LineWithFarAwayEndsIsClippedWithoutWalkingToThem) {

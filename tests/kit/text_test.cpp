@@ -21,17 +21,19 @@ TEST_P(KitCellTest, FontAndSizeGiveTheirCharacterCell) {
     EXPECT_EQ(kit::cell_size(c.font, c.size), (kit::Cell{c.width, c.height}));
 }
 
-INSTANTIATE_TEST_SUITE_P(KitText, KitCellTest,
-                         ::testing::Values(CellCase{TRIPLEX_FONT, 1, 13, 18}, CellCase{TRIPLEX_FONT, 2, 14, 20},
-                                           CellCase{TRIPLEX_FONT, 6, 36, 51}, CellCase{SANS_SERIF_FONT, 3, 14, 24},
-                                           CellCase{GOTHIC_FONT, 1, 13, 19}, CellCase{SCRIPT_FONT, 6, 31, 53},
-                                           CellCase{DEFAULT_FONT, 1, 8, 8}, CellCase{DEFAULT_FONT, 3, 24, 24},
-                                           // sizes beyond 1..10 are held there; unknown fonts are the default
-                                           CellCase{TRIPLEX_FONT, 0, 13, 18}, CellCase{DEFAULT_FONT, 99, 80, 80},
-                                           CellCase{42, 1, 8, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    KitText, KitCellTest,
+    ::testing::Values(CellCase{TRIPLEX_FONT, 1, 13, 18}, CellCase{TRIPLEX_FONT, 2, 14, 20},
+                      CellCase{TRIPLEX_FONT, 6, 36, 51}, CellCase{SANS_SERIF_FONT, 3, 14, 24},
+                      CellCase{GOTHIC_FONT, 1, 13, 19}, CellCase{SCRIPT_FONT, 6, 31, 53},
+                      CellCase{DEFAULT_FONT, 1, 8, 8}, CellCase{DEFAULT_FONT, 3, 24, 24},
+                      // sizes beyond 1..10 are held there; unknown fonts are the default
+                      CellCase{TRIPLEX_FONT, 0, 13, 18}, CellCase{DEFAULT_FONT, 99, 80, 80},
+                      CellCase{42, 1, 8, 8}));
 
 TEST(KitText, CellsGrowWithTheSize) {
-    for (const int font : {DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT, SCRIPT_FONT})
+    for (const int font :
+         {DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT, SCRIPT_FONT})
         for (int size = 1; size < 10; ++size) {
             const kit::Cell smaller = kit::cell_size(font, size);
             const kit::Cell larger = kit::cell_size(font, size + 1);
@@ -65,10 +67,10 @@ TEST_F(KitTextDrawing, TextFillsExactlyItsCellsWithTheBackgroundAndDrawsInTheCol
     outtextxy(10, 20, "Ag");
     const int green = converttorgb(GREEN), blue = converttorgb(BLUE), white = converttorgb(WHITE);
     EXPECT_EQ(colours_in(10, 20, 37, 39), (std::set<int>{blue, white}));
-    EXPECT_EQ(colours_in(9, 19, 38, 19), std::set<int>{green});  // above
-    EXPECT_EQ(colours_in(9, 40, 38, 40), std::set<int>{green});  // below
-    EXPECT_EQ(colours_in(9, 20, 9, 39), std::set<int>{green});   // left
-    EXPECT_EQ(colours_in(38, 20, 38, 39), std::set<int>{green}); // right
+    EXPECT_EQ(colours_in(9, 19, 38, 19), std::set<int>{green});   // above
+    EXPECT_EQ(colours_in(9, 40, 38, 40), std::set<int>{green});   // below
+    EXPECT_EQ(colours_in(9, 20, 9, 39), std::set<int>{green});    // left
+    EXPECT_EQ(colours_in(38, 20, 38, 39), std::set<int>{green});  // right
     // Each glyph stands inside its own cell, capitals and descenders alike.
     EXPECT_TRUE(colours_in(10, 20, 23, 39).contains(white));
     EXPECT_TRUE(colours_in(24, 20, 37, 39).contains(white));
@@ -99,7 +101,8 @@ TEST_F(KitTextDrawing, TextIsClippedAtTheCanvasEdges) {
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     outtextxy(190, 95, "ABC");
     outtextxy(-10, -4, "ABC");
-    EXPECT_EQ(colours_in(190, 95, 199, 99), (std::set<int>{converttorgb(BLUE), converttorgb(WHITE)}));
+    EXPECT_EQ(colours_in(190, 95, 199, 99),
+              (std::set<int>{converttorgb(BLUE), converttorgb(WHITE)}));
     EXPECT_FALSE(colours_in(0, 0, 13, 3).contains(converttorgb(GREEN)));
     EXPECT_EQ(colours_in(14, 0, 14, 3), std::set<int>{converttorgb(GREEN)});
     EXPECT_EQ(colours_in(0, 4, 13, 4), std::set<int>{converttorgb(GREEN)});
@@ -108,7 +111,8 @@ TEST_F(KitTextDrawing, TextIsClippedAtTheCanvasEdges) {
 }
 
 TEST(KitText, FaceFilesThatAreMissingOrDamagedDoNotLoad) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kit_text_test_faces";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "kit_text_test_faces";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "empty.jhf").close();
     std::ofstream(dir / "junk.jhf") << "not a font\n";

@@ -99,7 +99,8 @@ TEST(KitWindowDeathTest, WithoutADisplayTheProgramSaysSoAndEnds) {
             unsetenv("WAYLAND_DISPLAY");
             initwindow(100, 100, "no display");
         },
-        ::testing::ExitedWithCode(1), "^[^\n]*: cannot open a window: no display \\(is DISPLAY set\\?\\)\n$");
+        ::testing::ExitedWithCode(1),
+        "^[^\n]*: cannot open a window: no display \\(is DISPLAY set\\?\\)\n$");
 }
 
 TEST(KitWindowDeathTest, WindowShowsTakesInputAndItsCloseBoxEndsTheProgram) {
