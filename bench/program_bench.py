@@ -52,7 +52,7 @@ def start_to_menu(x, binary, workdir):
 
 
 def main():
-    binary = sys.argv[1]
+    binary = os.path.abspath(sys.argv[1])
     idle = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
     with XSession() as x, tempfile.TemporaryDirectory() as workdir:
         starts = []

@@ -46,9 +46,6 @@ public:
     // Columns x0..x1 of row y, both included, clipped.
     void fill_span(int x0, int x1, int y, Colour c);
 
-    const std::uint32_t* row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
-    }
     const std::uint32_t* data() const { return pixels_.data(); }
 
 private:

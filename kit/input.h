@@ -42,7 +42,7 @@ private:
     unsigned long long pushes_ = 0;
 };
 
-// The input of the open window.
+// The kit's input: one queue for whichever window is open.
 Input& input();
 
 }  // namespace kit

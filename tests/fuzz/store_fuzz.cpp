@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n; (n = scanRecord(text, length, &cursor, body)) >= 0; ++scanned) {
         check(cursor.position <= dataLength(text, length) && n < textSize);
         filteredReading(body, n, name, type, number);
-        check(std::strlen(name) < fieldSize && std::strlen(type) < fieldSize && std::strlen(number) < fieldSize);
+        check(std::strlen(name) < fieldSize && std::strlen(type) < fieldSize &&
+              std::strlen(number) < fieldSize);
         rawReading(body, n, name, type);
         if (scanned == 0) {
             std::strcpy(keyName, name);
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     setToZero(&cursor);
-    for (int i = 0; i < count; ++i) compareRecord(text, length, &cursor, keyName, keyType, name, type, number);
+    for (int i = 0; i < count; ++i)
+        compareRecord(text, length, &cursor, keyName, keyType, name, type, number);
 
     // Deleting the first record that matches the first record's raw name and type.
     int bodyStart = 0, bodyEnd = 0;
@@ -83,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(records >= 1 && last.position == n - 2);  // the new record closes the data
     } else {
         check(dataLength(text, length) + 6 + std::strlen(newName) + std::strlen(newType) +
-                  std::strlen(newNumber) > static_cast<size_t>(textSize));
+                  std::strlen(newNumber) >
+              static_cast<size_t>(textSize));
     }
     return 0;
 }

@@ -27,7 +27,7 @@ const std::string exampleBook = ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\
 const std::string windowsBook = ".\r\n`Bob/Work(2)\r\n\r\n`Ann/Home(1)\r\n}left over";
 
 constexpr int firstButtonX = 300, secondButtonX = 560, buttonY = 550;  // form's button bar
-constexpr int mainMenuX = 500, mainMenuY = 550;                          // return panel
+constexpr int mainMenuX = 500, mainMenuY = 550;                        // return panel
 
 using Picture = std::vector<int>;
 
@@ -46,9 +46,9 @@ bool showsMessage(const std::string& text) {
         int x, y;
         const char* text;
     };
-    for (const Message& m : {Message{300, 350, "SAVED"}, Message{300, 350, "ERRORs"},
-                             Message{300, 350, "NOT FOUND"}, Message{250, 350, "DELETED"},
-                             Message{300, 350, "BOOK FULL"}, Message{300, 350, "NO RECORD"}}) {
+    for (const Message& m :
+         {Message{300, 350, "SAVED"}, Message{300, 350, "ERRORs"}, Message{300, 350, "NOT FOUND"},
+          Message{250, 350, "DELETED"}, Message{300, 350, "BOOK FULL"}, Message{300, 350, "NO RECORD"}}) {
         if (!text.empty() && text != m.text) continue;
         g1.display3(m.x, m.y, m.text);
         if (picture(330, 439) == shown) return !text.empty();
@@ -115,8 +115,7 @@ TEST_F(StoreDialogTest, AddingSavesTheRecordBehindTheOldData) {
         {"same name and type again", exampleBook, "DENTIST\rwork\r9\r",
          ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n`DENTIST/work(9)\n}"},
         {"no terminator", ".\n`Bob/Work(2)\n", "Ann\rHome\r12\r", ".\n`Bob/Work(2)\n`Ann/Home(12)\n}"},
-        {"windows file", windowsBook, "Ann\rHome\r12\r",
-         ".\n`Bob/Work(2)\n\n`Ann/Home(1)\n`Ann/Home(12)\n}"},
+        {"windows file", windowsBook, "Ann\rHome\r12\r", ".\n`Bob/Work(2)\n\n`Ann/Home(1)\n`Ann/Home(12)\n}"},
         {"fields as typed", ".\n}", " O'Hara Lee-2\rHo me\r+55-12\r", ".\n` O'Hara Lee-2/Ho me(+55-12)\n}"},
         {"erased name", ".\n}", "A\b\rHome\r1\r", ".\n`/Home(1)\n}"},
     };
@@ -234,17 +233,20 @@ TEST_F(StoreDialogTest, SearchEndsInItsMessage) {
     const std::vector<SearchCase> cases = {
         {"letter case aside", exampleBook, "dentist\rWORK\r", firstButtonX, 1, "", "dentistcount2 :2\n"},
         {"wrong type", exampleBook, "Dentist\rHome\r", firstButtonX, 0, "NOT FOUND", "Dentistcount2 :2\n"},
-        {"trailing space", exampleBook, "Dentist \rWork\r", firstButtonX, 0, "NOT FOUND", "Dentist count2 :2\n"},
-        {"filtered name", "`O'Hara/Home2(55-12)\n}", "OHara\rHome\r", firstButtonX, 1, "", "OHaracount2 :2\n"},
+        {"trailing space", exampleBook, "Dentist \rWork\r", firstButtonX, 0, "NOT FOUND",
+         "Dentist count2 :2\n"},
+        {"filtered name", "`O'Hara/Home2(55-12)\n}", "OHara\rHome\r", firstButtonX, 1, "",
+         "OHaracount2 :2\n"},
         {"name as stored", "`O'Hara/Home2(55-12)\n}", "O'Hara\rHome\r", firstButtonX, 0, "NOT FOUND",
          "O'Haracount2 :2\n"},
         {"name of spaces", exampleBook, "  \rWork\r", firstButtonX, 0, "ERRORs", "  count2 :2\n"},
-        {"no letter in the type", exampleBook, "Dentist\r12\r", firstButtonX, 0, "ERRORs", "Dentistcount2 :0\n"},
+        {"no letter in the type", exampleBook, "Dentist\r12\r", firstButtonX, 0, "ERRORs",
+         "Dentistcount2 :0\n"},
         {"cancel", exampleBook, "Dentist\rWork\r", secondButtonX, 0, "", "Dentistcount2 :2\n"},
         {"count beyond the records", "`Ann/Ho/me(1)\n}`Ann/Home(2)\n", "Ann\rHome\r", firstButtonX, 1, "",
          "Anncount2 :2\n"},
-        {"windows file without terminator", ".\r\n`Ann/Home(1)\r\n`Ann/Home(2)\r\n", "Ann\rHome\r", firstButtonX,
-         2, "", "Anncount2 :2\n"},
+        {"windows file without terminator", ".\r\n`Ann/Home(1)\r\n`Ann/Home(2)\r\n", "Ann\rHome\r",
+         firstButtonX, 2, "", "Anncount2 :2\n"},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,9 +284,11 @@ struct DeleteCase {
 TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
     const std::string twice = ".\n`Ann/Home(1)\n`Bob/Work(2)\n`ann/HOME(3)\n}";
     const std::vector<DeleteCase> cases = {
-        {"example", exampleBook, "dentist\rWORK\r", firstButtonX, "DELETED", ".\n\n`Taxi Stand-2/Home(987)\n\n}"},
+        {"example", exampleBook, "dentist\rWORK\r", firstButtonX, "DELETED",
+         ".\n\n`Taxi Stand-2/Home(987)\n\n}"},
         {"only record", "`Ann/Home(1)\n}", "Ann\rHome\r", firstButtonX, "DELETED", "\n\n}"},
-        {"first of two", twice, "ANN\rhome\r", firstButtonX, "DELETED", ".\n\n`Bob/Work(2)\n`ann/HOME(3)\n\n}"},
+        {"first of two", twice, "ANN\rhome\r", firstButtonX, "DELETED",
+         ".\n\n`Bob/Work(2)\n`ann/HOME(3)\n\n}"},
         {"raw name", "`O'Hara/Home2(55-12)\n}", "O'Hara\rHome2\r", firstButtonX, "DELETED", "\n\n}"},
         {"filtered name", "`O'Hara/Home2(55-12)\n}", "OHara\rHome2\r", firstButtonX, "NOT FOUND",
          "`O'Hara/Home2(55-12)\n}"},
@@ -329,7 +333,8 @@ TEST_F(StoreDialogTest, DeleteOneOnAnEmptyStoreShowsNoForm) {
         if (before != "<missing>") writeBookFile(before);
         consoleOut.str("");
         deleteParticular();  // takes no input: scripted input would be exhausted
-        const std::string readerMessages = before == "<missing>" ? "ERROR OPENING FILEERROR READING FILE" : "";
+        const std::string readerMessages =
+            before == "<missing>" ? "ERROR OPENING FILEERROR READING FILE" : "";
         EXPECT_EQ(consoleOut.str(), readerMessages + "\nSORRY THERE IS NO CONTACT\n");
         EXPECT_EQ(bookFileBytes(), before);
     }
@@ -376,10 +381,10 @@ TEST_F(StoreDialogTest, ReadersTellFailuresAndCountWhatTheyCanRead) {
     std::filesystem::remove("Phone book.txt");
 
     consoleOut.str("");
-    for (const auto& [book, count] : {std::pair{std::string("}"), 0}, std::pair{std::string(".\n}"), 0},
-                                      std::pair{std::string(""), 0}, std::pair{exampleBook + "`A/B(1)\n", 2},
-                                      std::pair{std::string("`A/B(1)\n"), 1},
-                                      std::pair{std::string(textSize, '/') + "`A/B(1)\n}", textSize}}) {
+    for (const auto& [book, count] :
+         {std::pair{std::string("}"), 0}, std::pair{std::string(".\n}"), 0}, std::pair{std::string(""), 0},
+          std::pair{exampleBook + "`A/B(1)\n", 2}, std::pair{std::string("`A/B(1)\n"), 1},
+          std::pair{std::string(textSize, '/') + "`A/B(1)\n}", textSize}}) {
         writeBookFile(book);
         EXPECT_EQ(nameCounter(), count) << book.substr(0, 40);
     }
@@ -420,7 +425,8 @@ TEST_F(StoreDialogTest, FailedWritesAreReportedAndChangeNothing) {
 
 // Where no file can be written at all, the program ends as it always did.
 TEST_F(StoreDialogTest, UnwritableDirectoryEndsTheProgram) {
-    const std::string consoleFile = (dir.path().parent_path() / (dir.path().filename().string() + ".out")).string();
+    const std::string consoleFile =
+        (dir.path().parent_path() / (dir.path().filename().string() + ".out")).string();
     struct Case {
         const char* what;
         std::function<void()> operation;

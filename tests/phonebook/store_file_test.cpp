@@ -201,8 +201,8 @@ TEST(StoreFile, SaveKilledAtRandomMomentsLeavesAWholeFile) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         const std::string bytes = bookFileBytes();
-        ASSERT_TRUE(bytes == oldBook || bytes == first || bytes == second) << "round " << round
-                                                                           << ", " << bytes.size() << " bytes";
+        ASSERT_TRUE(bytes == oldBook || bytes == first || bytes == second)
+            << "round " << round << ", " << bytes.size() << " bytes";
         ASSERT_EQ(modeOf("Phone book.txt"), 0640u);
         sawFirst += bytes == first;
         sawSecond += bytes == second;

@@ -54,10 +54,17 @@ inline int strayFiles() {
     return n;
 }
 
-// Runs work in a child process and returns its exit status (-1 when it did not exit).
+// Runs work in a child process and returns its exit status (-1 when it did not exit). The
+// child never returns into the test, not even by an exception.
 inline int inChild(const std::function<int()>& work) {
     const pid_t child = fork();
-    if (child == 0) _exit(work());
+    if (child == 0) {
+        try {
+            _exit(work());
+        } catch (...) {
+            _exit(125);
+        }
+    }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
