@@ -25,7 +25,7 @@ class PhoneBookSession(unittest.TestCase):
         self.book = os.path.join(self.workdir.name, "Phone book.txt")
         self.x = XSession().__enter__()
         self.proc = self.x.start([BINARY], cwd=self.workdir.name)
-        self.win = self.x.wait_window("PHONE BOOK")
+        self.win = self.x.wait_window("PHONE BOOK", self.proc)
         self.wait_menu()
 
     def tearDown(self):
@@ -85,8 +85,10 @@ class PhoneBookSession(unittest.TestCase):
         self.menu("HELP ?")
         seen = [self.x.screenshot(self.win).getpixel((270, 545)) for _ in range(8)]
         self.assertIn(BGI["DARKGRAY"], seen)
-        page = self.x.wait_pixel(self.win, (50, 650), BGI["RED"])      # help page's panel
-        self.assertEqual(page.getpixel((410, 575)), BGI["LIGHTGRAY"])  # MAIN MENU button
+        help_page = {(50, 650): BGI["RED"], (410, 575): BGI["LIGHTGRAY"]}   # panel, its button
+        page = self.x.wait_until(self.win, lambda shot: all(
+            shot.getpixel(p) == c for p, c in help_page.items()))
+        self.assertEqual({p: page.getpixel(p) for p in help_page}, help_page)
         self.x.click(self.win, *MAIN_MENU)
         self.wait_menu()
 
@@ -103,8 +105,9 @@ class PhoneBookSession(unittest.TestCase):
         self.menu("NEW CONTACT")
         self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])          # the name box is active
         self.x.type(self.win, "Dentist")
-        time.sleep(0.3)
-        self.save_shot(self.x.screenshot(self.win), "phonebook_form.png")
+        typed = self.x.wait_until(self.win, lambda shot: any(
+            shot.getpixel((x, 218)) == BGI["BLACK"] for x in range(240, 290)))   # the last letters
+        self.save_shot(typed, "phonebook_form.png")
         self.x.key(self.win, "Return")
         self.fill_form("Work", "123")
         self.x.click(self.win, *FIRST_BUTTON)
@@ -119,9 +122,12 @@ class PhoneBookSession(unittest.TestCase):
         self.wait_menu()
 
         self.menu("No of CONTACTS")
-        page = self.x.wait_pixel(self.win, (50, 650), BGI["RED"])
-        self.assertTrue(any(page.getpixel((x, y)) == BGI["WHITE"]
-                            for x in range(350, 363) for y in range(301, 320)), "count not drawn")
+        def count_drawn(shot):
+            return any(shot.getpixel((x, y)) == BGI["WHITE"]
+                       for x in range(350, 363) for y in range(301, 320))
+        page = self.x.wait_until(self.win, count_drawn)
+        self.assertTrue(count_drawn(page), "count not drawn")
+        self.assertEqual(page.getpixel((50, 650)), BGI["RED"])
         self.x.click(self.win, *MAIN_MENU)
         self.wait_menu()
 
@@ -129,12 +135,13 @@ class PhoneBookSession(unittest.TestCase):
         self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
         self.fill_form("dentist", "WORK")
         self.x.click(self.win, *FIRST_BUTTON)
-        found = self.x.wait_pixel(self.win, (410, 575), BGI["LIGHTGRAY"])  # contact page
-        time.sleep(0.3)
-        found = self.x.screenshot(self.win)
+        def name_drawn(shot):
+            return any(shot.getpixel((x, y)) == BGI["LIGHTGRAY"]
+                       for x in range(150, 240) for y in range(210, 230))
+        found = self.x.wait_until(self.win, name_drawn)
+        self.assertTrue(name_drawn(found), "name not drawn")
+        self.assertEqual(found.getpixel((410, 575)), BGI["LIGHTGRAY"])  # MAIN MENU button
         self.save_shot(found, "phonebook_found.png")
-        self.assertTrue(any(found.getpixel((x, y)) == BGI["LIGHTGRAY"]
-                            for x in range(150, 240) for y in range(210, 230)), "name not drawn")
         self.x.click(self.win, *MAIN_MENU)
         self.wait_menu()
 

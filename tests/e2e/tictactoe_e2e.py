@@ -51,7 +51,7 @@ class TicTacToeSession(unittest.TestCase):
             time.sleep(0.05)
 
     def pass_look_window(self):
-        look = self.x.wait_window("Look")
+        look = self.x.wait_window("Look", self.proc)
         self.assertEqual(self.x.window_geometry(look), (400, 100, 500, 400))
         shot = self.x.wait_pixel(look, (0, 0), BGI["BLACK"])
         self.assertIn(BGI["WHITE"], [shot.getpixel((x, y)) for x in range(10, 400) for y in range(200, 208)])

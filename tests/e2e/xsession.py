@@ -18,9 +18,11 @@ class XSession:
 
     def __enter__(self):
         read_fd, write_fd = os.pipe()
+        # -noreset: a server that resets when its last client leaves drops the connections
+        # that arrive meanwhile, and a program starting then finds no display.
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -43,10 +45,13 @@ class XSession:
         """Starts a program on this display."""
         return subprocess.Popen(argv, cwd=cwd, env=self.env, **kwargs)
 
-    def wait_window(self, title, timeout=20):
+    def wait_window(self, title, process=None, timeout=20):
         """Window id of the first mapped window whose title is exactly `title`."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
+            if process is not None and process.poll() is not None:
+                raise RuntimeError(f"the program ended with status {process.returncode} "
+                                   f"before showing a window titled {title!r}")
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                                    env=self.env, capture_output=True, text=True).stdout.split()
             if found:
@@ -101,15 +106,18 @@ class XSession:
         finally:
             conn.close()
 
-    def wait_pixel(self, window, point, colour, timeout=10):
-        """Waits until the window shows `colour` at `point`; returns the last screenshot."""
+    def wait_until(self, window, shows, timeout=10):
+        """Waits until shows(screenshot) holds; returns the last screenshot."""
         deadline = time.monotonic() + timeout
         while True:
             shot = self.screenshot(window)
-            if shot.getpixel(point) == colour or time.monotonic() > deadline:
+            if shows(shot) or time.monotonic() > deadline:
                 return shot
             time.sleep(0.05)
 
+    def wait_pixel(self, window, point, colour, timeout=10):
+        """Waits until the window shows `colour` at `point`; returns the last screenshot."""
+        return self.wait_until(window, lambda shot: shot.getpixel(point) == colour, timeout)
 
 BGI = {
     "BLACK": (0, 0, 0), "BLUE": (0, 0, 128), "GREEN": (0, 128, 0), "CYAN": (0, 128, 128),
