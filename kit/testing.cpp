@@ -6,7 +6,6 @@
 #include "kit/graphics.h"
 #include "kit/headless.h"
 #include "kit/input.h"
-#include "kit/png.h"
 #include "kit/screen.h"
 #include "kit/style.h"
 
@@ -63,15 +62,6 @@ void on_delay(std::function<void(int ms)> handler) { delay_handler = std::move(h
 WindowInfo window() {
     std::lock_guard lock(screen().mutex);
     return screen().window;
-}
-
-bool save_png(const std::string& path) {
-    Canvas copy;
-    {
-        std::lock_guard lock(screen().mutex);
-        copy = screen().canvas;
-    }
-    return write_png(copy, path);
 }
 
 }  // namespace kit::testing

@@ -38,7 +38,4 @@ struct WindowInfo {
 };
 WindowInfo window();
 
-// Writes the current picture as a PNG (for documentation screenshots).
-bool save_png(const std::string& path);
-
 }  // namespace kit::testing

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "kit/clock.h"
@@ -153,22 +151,6 @@ TEST_F(KitHeadless, UseHeadlessStartsAllOver) {
     initwindow(10, 10);
     EXPECT_THROW(getch(), InputExhausted);
     EXPECT_THROW(ismouseclick(WM_LBUTTONDOWN), InputExhausted);
-}
-
-TEST_F(KitHeadless, SavePngWritesThePicture) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "kit_headless_test.png";
-    EXPECT_FALSE(kit::testing::save_png(path.string()));  // no window
-    initwindow(30, 20);
-    ASSERT_TRUE(kit::testing::save_png(path.string()));
-    std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> head(24);
-    file.read(reinterpret_cast<char*>(head.data()), 24);
-    EXPECT_EQ(std::vector<unsigned char>(head.begin(), head.begin() + 8),
-              (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
-    EXPECT_EQ(head[19], 30);  // width, big-endian
-    EXPECT_EQ(head[23], 20);  // height
-    std::filesystem::remove(path);
 }
 
 }  // namespace
