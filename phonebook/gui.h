@@ -60,10 +60,7 @@ public:
 
     // The entry form of mode 1 (add), 2 (search) or 3 (delete one); others get panel and labels only.
     void textBoxes(int mode) {
-        setfillstyle(SOLID_FILL, RED);
-        bar(0, 460, 1000, 700);
-        setcolor(WHITE);
-        rectangle(0, 460, 999, 699);
+        bottomPanel();
         setbkcolor(BLUE);
         setcolor(LIGHTGRAY);
         settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
@@ -81,9 +78,9 @@ public:
         } else {
             return;
         }
-        drawFormButton(formFirst, firstLabel);
+        drawButton(formFirst, firstLabel);
         setcolor(WHITE);
-        drawFormButton(formSecond, "CANCEL");
+        drawButton(formSecond, "CANCEL");
     }
 
     // Name box: sets the title, draws the form and takes the name; writes it to the console.
@@ -320,14 +317,10 @@ private:
         outtextxy(b.labelX, b.labelY, label);
     }
 
+    // A raised button: light grey face, white frame, blue label.
     void drawRaised(const Button& b, const char* label) {
-        setfillstyle(SOLID_FILL, LIGHTGRAY);
-        bar(b.left, b.top, b.right, b.bottom);
         setcolor(WHITE);
-        rectangle(b.left, b.top, b.right, b.bottom);
-        setcolor(BLUE);
-        setbkcolor(LIGHTGRAY);
-        drawLabel(b, label);
+        drawButton(b, label);
     }
 
     void pressFeedback(const Button& b, const char* label) {
@@ -342,8 +335,8 @@ private:
         delay(pressDelay);
     }
 
-    // A form button; its frame takes the drawing colour the caller has set.
-    void drawFormButton(const Button& b, const char* label) {
+    // A button whose frame takes the drawing colour the caller has set.
+    void drawButton(const Button& b, const char* label) {
         setfillstyle(SOLID_FILL, LIGHTGRAY);
         bar(b.left, b.top, b.right, b.bottom);
         rectangle(b.left, b.top, b.right, b.bottom);
@@ -395,18 +388,18 @@ private:
         }
     }
 
-    // The pages' bottom panel with its one button; leaves GOTHIC_FONT size 1 set for the page.
-    void returnPanel(const char* label) {
+    // The red bottom panel in its white frame, under the forms and the pages.
+    void bottomPanel() {
         setfillstyle(SOLID_FILL, RED);
         bar(0, 460, 1000, 700);
         setcolor(WHITE);
         rectangle(0, 460, 999, 699);
-        setfillstyle(SOLID_FILL, LIGHTGRAY);
-        bar(panelButton.left, panelButton.top, panelButton.right, panelButton.bottom);
-        rectangle(panelButton.left, panelButton.top, panelButton.right, panelButton.bottom);
-        setcolor(BLUE);
-        setbkcolor(LIGHTGRAY);
-        drawLabel(panelButton, label);
+    }
+
+    // The pages' bottom panel with its one button; leaves GOTHIC_FONT size 1 set for the page.
+    void returnPanel(const char* label) {
+        bottomPanel();
+        drawButton(panelButton, label);
     }
 
     void fillTitleBar() {

@@ -8,13 +8,15 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install_packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
+# The kit's window tests need an X server; the end-to-end tests start servers of their own.
+with_display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+"${with_display[@]}" ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+  "${with_display[@]}" ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
