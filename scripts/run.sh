@@ -6,6 +6,6 @@ source scripts/packages.sh
 program=${1:-phonebook}
 case "$program" in phonebook|tictactoe) ;; *) echo "run.sh: unknown program '$program' (phonebook or tictactoe)" >&2; exit 2;; esac
 scripts/install_packages.sh "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target "$program"
 exec "build/$program/$program"

@@ -11,7 +11,7 @@ jobs=$(nproc)
 # The kit's window tests need an X server; the end-to-end tests start servers of their own.
 with_display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 "${with_display[@]}" ctest --test-dir build --output-on-failure -j"$jobs"
 
