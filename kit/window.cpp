@@ -37,7 +37,7 @@ struct Kit {
     bool video = false;  // and it succeeded: the kit thread serves commands
     std::string error;   // why the last attempt to open a window failed
     Command command = Command::none;
-    WindowSpec spec;
+    WindowRequest request;
     int icon_width = 0, icon_height = 0;
     std::vector<unsigned int> icon;
     Uint32 wake_event = 0;
@@ -163,12 +163,12 @@ void handle(Window& w, const SDL_Event& e) {
     }
 }
 
-void open(Window& w, const WindowSpec& spec, const std::vector<unsigned int>& icon, int icon_width,
+void open(Window& w, const WindowRequest& request, const std::vector<unsigned int>& icon, int icon_width,
           int icon_height) {
-    w.window = SDL_CreateWindow(spec.title.c_str(), spec.left, spec.top, spec.width, spec.height,
+    w.window = SDL_CreateWindow(request.title.c_str(), request.left, request.top, request.width, request.height,
                                 SDL_WINDOW_SHOWN);
     if (w.window == nullptr) return;
-    w.closeflag = spec.closeflag;
+    w.closeflag = request.closeflag;
     if (!icon.empty()) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<unsigned int*>(icon.data()), icon_width, icon_height, 32, icon_width * 4,
@@ -197,7 +197,7 @@ bool serve_command(Window& w) {
     if (command == Command::none) return true;
     if (command == Command::open) {
         close(w);
-        open(w, k.spec, k.icon, k.icon_width, k.icon_height);
+        open(w, k.request, k.icon, k.icon_width, k.icon_height);
         k.error = w.window == nullptr ? std::string("cannot open a window: ") + SDL_GetError() : "";
     } else {
         close(w);
@@ -268,13 +268,13 @@ void start() {
     std::atexit(stop_at_exit);
 }
 
-void open_window(const WindowSpec& spec) {
+void open_window(const WindowRequest& request) {
     start();
     Kit& k = kit();
     std::unique_lock lock(k.mutex);
     k.changed.wait(lock, [&] { return k.ready; });
     if (k.video) {
-        k.spec = spec;
+        k.request = request;
         send(lock, Command::open);
     }
     if (!k.error.empty()) {

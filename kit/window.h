@@ -6,7 +6,7 @@
 
 namespace kit::sdl {
 
-struct WindowSpec {
+struct WindowRequest {
     int width = 0, height = 0;
     std::string title;
     int left = 0, top = 0;
@@ -18,7 +18,7 @@ struct WindowSpec {
 void start();
 // Opens the window and returns once its first frame shows; a program that cannot open one
 // ends with one line on standard error and status 1.
-void open_window(const WindowSpec& spec);
+void open_window(const WindowRequest& request);
 void close_window();
 // Icon of windows opened later: 0xAARRGGBB pixels, row by row.
 void set_icon(int width, int height, std::vector<unsigned int> argb);
