@@ -163,10 +163,10 @@ void handle(Window& w, const SDL_Event& e) {
     }
 }
 
-void open(Window& w, const WindowRequest& request, const std::vector<unsigned int>& icon, int icon_width,
-          int icon_height) {
-    w.window = SDL_CreateWindow(request.title.c_str(), request.left, request.top, request.width, request.height,
-                                SDL_WINDOW_SHOWN);
+void open(Window& w, const WindowRequest& request, const std::vector<unsigned int>& icon,
+          int icon_width, int icon_height) {
+    w.window = SDL_CreateWindow(request.title.c_str(), request.left, request.top, request.width,
+                                request.height, SDL_WINDOW_SHOWN);
     if (w.window == nullptr) return;
     w.closeflag = request.closeflag;
     if (!icon.empty()) {
