@@ -1,8 +1,6 @@
 // The menu loop: each menu button leads to its action and back to a freshly drawn menu.
-#include <unistd.h>
 
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -10,11 +8,10 @@
 
 #include "phonebook/menu.h"
 #include "tests/phonebook/gui_test_support.h"
+#include "tests/support/scratch_dir.h"
 
 namespace gui_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kMenuX = 145;
 constexpr int kNewContactY = 225, kSearchY = 285, kDeleteAllY = 345, kDeleteOneY = 405,
@@ -27,17 +24,10 @@ protected:
     void SetUp() override {
         g1 = GUI();
         restart();
-        home_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "menu_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::current_path(dir_);
     }
     void TearDown() override {
         kit::testing::on_idle({});
         kit::testing::on_delay({});
-        fs::current_path(home_);
-        fs::remove_all(dir_);
     }
 
     // A new headless window, clock and input queues; g1 keeps its settings.
@@ -78,7 +68,7 @@ protected:
 
 private:
     std::deque<std::function<void()>> steps_;
-    fs::path home_, dir_;
+    ScratchDir scratch_;
 };
 
 TEST_F(MenuLoopTest, ClickBesideTheButtonsRedrawsFrameAndMenu) {

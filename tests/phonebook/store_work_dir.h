@@ -1,4 +1,4 @@
-// A fresh working directory for one test of the contact store, and the contact file in it.
+// The contact file in a test's scratch working directory.
 #pragma once
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,29 +11,9 @@
 #include <iterator>
 #include <string>
 
-class StoreWorkDir {
-public:
-    StoreWorkDir() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "phonebook-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~StoreWorkDir() {
-        std::filesystem::current_path(previous_);
-        chmod(path_.c_str(), 0700);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    StoreWorkDir(const StoreWorkDir&) = delete;
-    StoreWorkDir& operator=(const StoreWorkDir&) = delete;
+#include "tests/support/scratch_dir.h"
 
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+using StoreWorkDir = ScratchDir;
 
 inline void writeBookFile(const std::string& bytes) {
     std::ofstream(std::string("Phone book.txt"), std::ios::binary | std::ios::trunc) << bytes;

@@ -2,9 +2,7 @@
 // and a fresh working directory for "b.txt".
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -14,6 +12,7 @@
 
 #include "console/console.h"
 #include "kit/testing.h"
+#include "tests/support/scratch_dir.h"
 
 class TicTacToeTest : public ::testing::Test {
 protected:
@@ -27,16 +26,9 @@ protected:
         console::skip_counting(true);
         console::on_event([this](std::string_view name) { events.push_back({std::string(name), output.str().size()}); });
         console::attach(input, output);
-        std::string pattern = (std::filesystem::temp_directory_path() / "tictactoe_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
     }
 
     void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
         console::on_event(nullptr);
         console::skip_counting(false);
         console::detach();
@@ -74,8 +66,7 @@ protected:
     std::istringstream input;
     std::ostringstream output;
     std::vector<Event> events;
-    std::filesystem::path directory;
-    std::filesystem::path previous;
+    ScratchDir directory;
 };
 
 // Counts the occurrences of part in text.
