@@ -23,8 +23,10 @@ namespace {
 
 // Presents at most this often: about the display's rate.
 constexpr auto frame_interval = std::chrono::milliseconds(16);
-// Longest wait for window events when nothing is to be shown; drawing and commands wake it.
-constexpr int idle_wait_ms = 500;
+// Longest wait for window events, so that drawing and commands are served within a frame.
+// Only this thread calls SDL: an event pushed from the program's thread makes SDL write to
+// the X connection from there, and a window destroyed meanwhile turned into a fatal X error.
+constexpr int idle_wait_ms = 16;
 
 enum class Command { none, open, close, quit };
 
@@ -40,7 +42,6 @@ struct Kit {
     WindowRequest request;
     int icon_width = 0, icon_height = 0;
     std::vector<unsigned int> icon;
-    Uint32 wake_event = 0;
     std::thread thread;
 };
 
@@ -55,13 +56,6 @@ struct Window {
     bool closeflag = true;
     std::chrono::steady_clock::time_point last_present{};
 };
-
-// Wakes the kit thread from its wait for window events.
-void wake() {
-    SDL_Event event{};
-    event.type = kit().wake_event;
-    SDL_PushEvent(&event);
-}
 
 [[noreturn]] void end_program() {
     std::cout.flush();
@@ -216,12 +210,10 @@ void run() {
         std::lock_guard lock(k.mutex);
         k.video = error.empty();
         k.error = std::move(error);
-        if (k.video) k.wake_event = SDL_RegisterEvents(1);
         k.ready = true;
     }
     k.changed.notify_all();
     if (!k.video) return;
-    screen().on_change = wake;
 
     Window w;
     for (;;) {
@@ -243,12 +235,13 @@ void send(std::unique_lock<std::mutex>& lock, Command command) {
     Kit& k = kit();
     k.command = command;
     k.changed.notify_all();
-    wake();
     k.changed.wait(lock, [&] { return k.command == Command::none; });
 }
 
 void stop_at_exit() {
     Kit& k = kit();
+    // Xlib ends the process from the kit thread itself when the display is lost.
+    if (std::this_thread::get_id() == k.thread.get_id()) return;
     {
         std::unique_lock lock(k.mutex);
         k.changed.wait(lock, [&] { return k.ready; });
