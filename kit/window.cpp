@@ -1,6 +1,7 @@
 #include "kit/window.h"
 
 #include <SDL2/SDL.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,22 @@ struct Window {
     std::cout.flush();
     std::fflush(stdout);
     std::quick_exit(0);
+}
+
+// SDL wakes its own event wait with a message to a window over a second X connection; when
+// the program has just closed that window, the server answers BadWindow, which Xlib's default
+// handler turns into the end of the program. A message to a window that is gone is harmless.
+XErrorHandler default_x_error_handler = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return default_x_error_handler(display, error);
+}
+
+// SDL sets error handlers of its own while it makes a window, so this runs after each one.
+void ignore_lost_windows() {
+    const XErrorHandler previous = XSetErrorHandler(on_x_error);
+    if (previous != on_x_error) default_x_error_handler = previous;
 }
 
 std::string init_video() {
@@ -162,6 +179,7 @@ void open(Window& w, const WindowRequest& request, const std::vector<unsigned in
     w.window = SDL_CreateWindow(request.title.c_str(), request.left, request.top, request.width,
                                 request.height, SDL_WINDOW_SHOWN);
     if (w.window == nullptr) return;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") ignore_lost_windows();
     w.closeflag = request.closeflag;
     if (!icon.empty()) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -75,7 +75,7 @@ class TicTacToeSession(unittest.TestCase):
 
         # Bob wins the middle row of the second game; then no more games, and a key to leave.
         self.type_lines("y", "1 4 2 5 9 6", "n", "")
-        self.assertEqual(self.proc.wait(timeout=60), 0)
+        self.assertEqual(self.proc.wait(timeout=60), 0, self.proc.stderr.read())
         self.assertEqual(self.proc.stderr.read(), b"")
 
         out = self.output()
@@ -94,7 +94,7 @@ class TicTacToeSession(unittest.TestCase):
         self.type_lines("", "Ann", "Bob")
         self.wait_output(b"It is  Ann's turn.\n")
         self.x.close(self.x.wait_window("Windows BGI"))
-        self.assertEqual(self.proc.wait(timeout=20), 0)
+        self.assertEqual(self.proc.wait(timeout=20), 0, self.proc.stderr.read())
         with open(self.record, "rb") as f:
             self.assertEqual(f.read(), b"")
 

@@ -89,7 +89,7 @@ class XSession:
         event = protocol.event.ClientMessage(window=target, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         target.send_event(event, event_mask=X.NoEventMask)
-        conn.flush()
+        conn.sync()  # a round trip: the server has taken the request before we hang up
         conn.close()
 
     def screenshot(self, window=None):
