@@ -75,6 +75,8 @@ void setwindowicon(int width, int height, const unsigned int* argb) {
         std::vector<unsigned int>(argb, argb + static_cast<std::size_t>(width) * height));
 }
 
+void setwindowscale(int factor) { kit::sdl::set_scale(factor); }
+
 int getmaxx() {
     std::lock_guard lock(kit::screen().mutex);
     return kit::screen().canvas.width() - 1;

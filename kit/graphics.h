@@ -36,6 +36,9 @@ void initgraph(int* driver, int* mode, const char* path);
 void closegraph(int window = ALL_WINDOWS);
 // Icon (0xAARRGGBB pixels, row by row) of the windows opened after the call.
 void setwindowicon(int width, int height, const unsigned int* argb);
+// Shows the windows opened after the call factor times larger (1 to 4); drawing, getmaxx,
+// getpixel and mouse positions stay in the window's own pixels. 0 follows the desktop's scale.
+void setwindowscale(int factor);
 
 int getmaxx();
 int getmaxy();

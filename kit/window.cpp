@@ -41,6 +41,7 @@ struct Kit {
     std::string error;   // why the last attempt to open a window failed
     Command command = Command::none;
     WindowRequest request;
+    int scale = 0;
     int icon_width = 0, icon_height = 0;
     std::vector<unsigned int> icon;
     std::thread thread;
@@ -308,6 +309,12 @@ void set_icon(int width, int height, std::vector<unsigned int> argb) {
     k.icon_width = width;
     k.icon_height = height;
     k.icon = std::move(argb);
+}
+
+void set_scale(int factor) {
+    Kit& k = kit();
+    std::lock_guard lock(k.mutex);
+    k.scale = factor;
 }
 
 }  // namespace kit::sdl

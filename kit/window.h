@@ -22,5 +22,7 @@ void open_window(const WindowRequest& request);
 void close_window();
 // Icon of windows opened later: 0xAARRGGBB pixels, row by row.
 void set_icon(int width, int height, std::vector<unsigned int> argb);
+// Scale of windows opened later: 1 to 4, or 0 for the desktop's.
+void set_scale(int factor);
 
 }  // namespace kit::sdl
