@@ -1,5 +1,6 @@
 // Shared between the parts of the console layer; not for the programs.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,14 @@ void set_terminal_colours(Colours colours);
 bool enter_raw_mode();
 // Waits for one key, then gives the terminal back its line mode.
 void read_key_and_leave_raw_mode();
+
+// The next byte of input, or -1 when none comes within timeout_ms (-1: no limit) or the
+// input has ended.
+using ByteSource = std::function<int(int timeout_ms)>;
+// How long the bytes of one key may be apart; longer apart, they are separate keys.
+inline constexpr int key_quiet_ms = 100;
+// Takes the bytes of one key press from next and returns them: one byte, a UTF-8
+// character or a whole escape sequence. Empty at the end of input.
+std::string read_key(const ByteSource& next);
 
 }  // namespace console::detail

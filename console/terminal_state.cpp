@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -60,6 +61,19 @@ void install_restorers() {
     }
 }
 
+int standard_input_byte(int timeout_ms) {
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    int polled;
+    while ((polled = poll(&ready, 1, timeout_ms)) < 0 && errno == EINTR) {
+    }
+    if (polled <= 0) return -1;
+    unsigned char byte;
+    ssize_t got;
+    while ((got = read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
+    }
+    return got == 1 ? byte : -1;
+}
+
 }  // namespace
 
 void set_terminal_colours(Colours colours) {
@@ -83,9 +97,7 @@ bool enter_raw_mode() {
 }
 
 void read_key_and_leave_raw_mode() {
-    char key;
-    while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
-    }
+    read_key(standard_input_byte);
     tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
     raw_mode = 0;
 }

@@ -133,6 +133,33 @@ TEST(ConsoleTerminal, PauseWaitsForOneKeyWithoutEchoAndRestoresLineMode) {
     EXPECT_EQ(run.output, "Press any key to continue . . . \r\nline mode");
 }
 
+TEST(ConsoleTerminal, EachKeyPassesExactlyOnePause) {
+    const std::string prompt = "Press any key to continue . . . ";
+    struct Case {
+        const char* name;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"up arrow", "\x1b[A"}, {"F5", "\x1b[15~"}, {"e acute", "\xc3\xa9"}, {"letter", "k"}, {"Escape", "\x1b"},
+    };
+    for (const Case& c : cases) {
+        // The key at the first pause; once the child has looked for bytes left, "q" at the second.
+        const TerminalRun run = run_on_terminal(
+            [] {
+                console::run("PAUSE");
+                pollfd left{STDIN_FILENO, POLLIN, 0};
+                console::out() << (poll(&left, 1, 200) == 0 ? "nothing left " : "bytes left ");
+                console::run("PAUSE");
+                std::exit(0);
+            },
+            [&](const std::string& seen) {
+                if (!seen.ends_with(prompt)) return std::string();
+                return seen.find("left ") == std::string::npos ? c.key : std::string("q");
+            });
+        EXPECT_EQ(run.output, prompt + "\r\nnothing left " + prompt + "\r\n") << c.name;
+    }
+}
+
 TEST(ConsoleTerminal, SyncDiscardsKeysTypedAhead) {
     const TerminalRun run = run_on_terminal(
         [] {
