@@ -46,7 +46,7 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
         kit::Screen& s = kit::screen();
         std::lock_guard lock(s.mutex);
         s.canvas = kit::Canvas(width, height);
-        s.dirty = true;
+        s.mark_changed();
         s.window = {true, width, height, left, top, caption, s.window.opened + 1};
     }
     kit::style() = kit::Style{};

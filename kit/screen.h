@@ -12,6 +12,13 @@ struct Screen {
     Canvas canvas;       // empty while no window is open
     bool dirty = false;  // changed since it was last shown
     testing::WindowInfo window;
+    // Called under the lock when a shown picture changes, to wake whoever shows it.
+    void (*on_change)() = nullptr;
+
+    void mark_changed() {
+        if (!dirty && on_change != nullptr) on_change();
+        dirty = true;
+    }
 };
 
 Screen& screen();
@@ -22,7 +29,7 @@ void draw_on_screen(Draw draw) {
     Screen& s = screen();
     std::lock_guard lock(s.mutex);
     draw(s.canvas);
-    s.dirty = true;
+    s.mark_changed();
 }
 
 }  // namespace kit

@@ -1,13 +1,20 @@
 #include "kit/window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <string_view>
@@ -24,10 +31,15 @@ namespace {
 
 // Presents at most this often: about the display's rate.
 constexpr auto frame_interval = std::chrono::milliseconds(16);
-// Longest wait for window events, so that drawing and commands are served within a frame.
-// Only this thread calls SDL: an event pushed from the program's thread makes SDL write to
-// the X connection from there, and a window destroyed meanwhile turned into a fatal X error.
-constexpr int idle_wait_ms = 16;
+// For this long after an event the thread also wakes at frame rate, for work that SDL defers
+// to its next look at the window system (focus changes, input methods); then it sleeps.
+constexpr auto settle_time = std::chrono::seconds(1);
+
+// Only this thread calls SDL, and it never sleeps in SDL's own event wait: that wait arms a
+// wake-up which SDL sends to the waiting window over a second X connection with the next
+// event, and when the window was closed right after, the server's BadWindow answer waited in
+// that connection until SDL closed it at exit and ended the program with status 1. The thread
+// sleeps on the window system's connection and on a descriptor of ours instead.
 
 enum class Command { none, open, close, quit };
 
@@ -40,6 +52,7 @@ struct Kit {
     bool video = false;  // and it succeeded: the kit thread serves commands
     std::string error;   // why the last attempt to open a window failed
     Command command = Command::none;
+    int wake_fd = -1;  // the program's wake-up for the kit thread
     WindowRequest request;
     int scale = 0;
     int icon_width = 0, icon_height = 0;
@@ -55,30 +68,21 @@ Kit& kit() {
 // What the kit thread alone touches.
 struct Window {
     SDL_Window* window = nullptr;
+    int connection = -1;  // the window system's descriptor, when SDL tells it
     bool closeflag = true;
     std::chrono::steady_clock::time_point last_present{};
+    std::chrono::steady_clock::time_point last_event{};
 };
+
+void wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(kit().wake_fd, &one, sizeof one);
+}
 
 [[noreturn]] void end_program() {
     std::cout.flush();
     std::fflush(stdout);
     std::quick_exit(0);
-}
-
-// SDL wakes its own event wait with a message to a window over a second X connection; when
-// the program has just closed that window, the server answers BadWindow, which Xlib's default
-// handler turns into the end of the program. A message to a window that is gone is harmless.
-XErrorHandler default_x_error_handler = nullptr;
-
-int on_x_error(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow) return 0;
-    return default_x_error_handler(display, error);
-}
-
-// SDL sets error handlers of its own while it makes a window, so this runs after each one.
-void ignore_lost_windows() {
-    const XErrorHandler previous = XSetErrorHandler(on_x_error);
-    if (previous != on_x_error) default_x_error_handler = previous;
 }
 
 std::string init_video() {
@@ -134,21 +138,48 @@ void mark_dirty() {
     screen().dirty = true;
 }
 
-// How long to wait for window events: until the next frame may be shown when the picture
-// changed, else the idle wait.
-int event_wait_ms(const Window& w) {
-    std::lock_guard lock(screen().mutex);
-    if (!screen().dirty) return idle_wait_ms;
-    const auto due = w.last_present + frame_interval - std::chrono::steady_clock::now();
+int ms_until(std::chrono::steady_clock::time_point when) {
+    const auto left = when - std::chrono::steady_clock::now();
     return static_cast<int>(
-        std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(due).count(), 0));
+        std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
+}
+
+// How long the thread may sleep, in milliseconds, or -1 for as long as nothing comes.
+int sleep_limit_ms(const Window& w) {
+    if (w.window == nullptr) return -1;
+    int limit = -1;
+    const auto now = std::chrono::steady_clock::now();
+    if (w.connection < 0 || now - w.last_event < settle_time) limit = ms_until(now + frame_interval);
+    std::lock_guard lock(screen().mutex);
+    if (screen().dirty) {
+        const int due = ms_until(w.last_present + frame_interval);
+        limit = limit < 0 ? due : std::min(limit, due);
+    }
+    return limit;
 }
 
 void present_if_due(Window& w) {
-    if (w.window != nullptr && event_wait_ms(w) == 0) present(w);
+    if (w.window == nullptr) return;
+    bool due = false;
+    {
+        std::lock_guard lock(screen().mutex);
+        due = screen().dirty &&
+              std::chrono::steady_clock::now() >= w.last_present + frame_interval;
+    }
+    if (due) present(w);
+}
+
+// Sleeps until the window system or the program has something for the thread, or the limit.
+void sleep_until_work(const Window& w) {
+    pollfd fds[2] = {{kit().wake_fd, POLLIN, 0}, {w.window ? w.connection : -1, POLLIN, 0}};
+    if (::poll(fds, 2, sleep_limit_ms(w)) > 0 && (fds[0].revents & POLLIN) != 0) {
+        std::uint64_t wakes = 0;
+        [[maybe_unused]] const auto read = ::read(kit().wake_fd, &wakes, sizeof wakes);
+    }
 }
 
 void handle(Window& w, const SDL_Event& e) {
+    w.last_event = std::chrono::steady_clock::now();
     switch (e.type) {
         case SDL_QUIT:
             if (w.closeflag) end_program();
@@ -180,7 +211,12 @@ void open(Window& w, const WindowRequest& request, const std::vector<unsigned in
     w.window = SDL_CreateWindow(request.title.c_str(), request.left, request.top, request.width,
                                 request.height, SDL_WINDOW_SHOWN);
     if (w.window == nullptr) return;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") ignore_lost_windows();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    w.connection = SDL_GetWindowWMInfo(w.window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+                       ? ConnectionNumber(info.info.x11.display)
+                       : -1;
+    w.last_event = std::chrono::steady_clock::now();
     w.closeflag = request.closeflag;
     if (!icon.empty()) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -236,16 +272,11 @@ void run() {
 
     Window w;
     for (;;) {
-        if (w.window == nullptr) {
-            // SDL would poll for events without a window to wake it; wait for a command instead.
-            std::unique_lock lock(k.mutex);
-            k.changed.wait(lock, [&] { return k.command != Command::none; });
-        } else if (SDL_Event e; SDL_WaitEventTimeout(&e, event_wait_ms(w)) != 0) {
-            handle(w, e);
-            while (SDL_PollEvent(&e) != 0) handle(w, e);
-        }
         if (!serve_command(w)) return;
         present_if_due(w);
+        // Showing a frame can read events into Xlib's queue, where the sleep would not see them.
+        for (SDL_Event e; SDL_PollEvent(&e) != 0;) handle(w, e);
+        sleep_until_work(w);
     }
 }
 
@@ -253,7 +284,7 @@ void run() {
 void send(std::unique_lock<std::mutex>& lock, Command command) {
     Kit& k = kit();
     k.command = command;
-    k.changed.notify_all();
+    wake();
     k.changed.wait(lock, [&] { return k.command == Command::none; });
 }
 
@@ -276,6 +307,12 @@ void start() {
     std::lock_guard lock(k.mutex);
     if (k.started) return;
     k.started = true;
+    k.wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (k.wake_fd < 0) fatal(std::string("cannot start the window thread: ") + std::strerror(errno));
+    {
+        std::lock_guard screen_lock(screen().mutex);
+        screen().on_change = wake;
+    }
     k.thread = std::thread(run);
     std::atexit(stop_at_exit);
 }

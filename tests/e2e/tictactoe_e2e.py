@@ -3,7 +3,10 @@ window, two games typed on standard input, the record "b.txt" and the board wind
 picture. Needs TICTACTOE_BIN; SCREENSHOT_DIR, when set, receives the README's picture."""
 
 import os
+import random
+import re
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -97,6 +100,73 @@ class TicTacToeSession(unittest.TestCase):
         self.assertEqual(self.proc.wait(timeout=20), 0, self.proc.stderr.read())
         with open(self.record, "rb") as f:
             self.assertEqual(f.read(), b"")
+
+
+class TicTacToeUnderLoad(unittest.TestCase):
+    """Whole piped runs, one after the other, while busy loops keep both cores loaded: a
+    window-system request raced against a window the run had closed, and ended the run with
+    status 1 and an X error on standard error after its last key. TICTACTOE_RUNS sets how many."""
+
+    RUNS = int(os.environ.get("TICTACTOE_RUNS", "10"))
+    LOAD = 3
+
+    def test_every_run_ends_with_status_0_and_a_quiet_standard_error(self):
+        spin = "while True: pass"
+        load = [subprocess.Popen([sys.executable, "-c", spin]) for _ in range(self.LOAD)]
+        try:
+            with XSession() as x, tempfile.TemporaryDirectory() as workdir:
+                for run in range(self.RUNS):
+                    with self.subTest(run=run):
+                        self.one_run(x, workdir)
+        finally:
+            for process in load:
+                process.kill()
+                process.wait()
+
+    def one_run(self, x, workdir):
+        open(os.path.join(workdir, "b.txt"), "wb").close()
+        proc = x.start([BINARY], cwd=workdir, stdin=subprocess.PIPE,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            x.key(x.wait_window("Look", proc, timeout=60), "a")
+            _, err = proc.communicate(b"\nAnn\nBob\n1 4 2 5 3\nn\n\n", timeout=120)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+        self.assertEqual((proc.returncode, err), (0, b""))
+
+
+class TicTacToeWindowRequests(unittest.TestCase):
+    """A whole run seen through xtrace, which logs every request the program makes of the X
+    server. A message the program sends to a window of its own can reach the server after the
+    window is gone, and its error then ends the program; so it sends none."""
+
+    def test_no_message_goes_to_a_window_of_the_program(self):
+        with XSession() as x, tempfile.TemporaryDirectory() as workdir:
+            open(os.path.join(workdir, "b.txt"), "wb").close()
+            trace = os.path.join(workdir, "trace.txt")
+            proc = x.start(["xtrace", "-n", "-d", x.display, "-D", free_display(), "-o", trace,
+                            "--", BINARY], cwd=workdir, stdin=subprocess.PIPE,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            x.key(x.wait_window("Look", proc), "a")
+            _, err = proc.communicate(b"\nAnn\nBob\n1 4 2 5 3\nn\n\n", timeout=60)
+            err = re.sub(rb"Got connection from .*\n", b"", err)  # xtrace's own lines
+            self.assertEqual((proc.returncode, err), (0, b""))
+            with open(trace, encoding="utf-8", errors="replace") as f:
+                requests = f.read()
+        created = set(re.findall(r"CreateWindow depth=\S+ window=(0x[0-9a-f]+)", requests))
+        sent_to = set(re.findall(r"SendEvent propagate=\S+ destination=(0x[0-9a-f]+)", requests))
+        self.assertEqual(len(created), 2, "the Look window and one board window")
+        self.assertEqual(created & sent_to, set())
+
+
+def free_display():
+    """A display name that no server on this machine uses, for xtrace's fake display."""
+    while True:
+        number = random.randrange(200, 900)
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            return f":{number}"
 
 
 if __name__ == "__main__":
