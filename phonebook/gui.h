@@ -1,6 +1,7 @@
 // The phone book's window: everything drawn in it and every click and key taken from it.
 #pragma once
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 
 #include "console/console.h"
@@ -264,6 +265,9 @@ private:
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static bool isNameKey(char c) { return isLetter(c) || isDigit(c) || c == '-'; }
+    static bool isEditKey(char c) { return c == 8 || c == 9 || c == 13; }
+    // What the fonts draw (printable ASCII), and the code 0 that opens a two-code key.
+    static bool isStoredKey(char c) { return c == 0 || (c >= ' ' && c <= '~'); }
 
     static constexpr int menuSize = 7;
     static constexpr MenuEntry menu[menuSize] = {
@@ -350,9 +354,10 @@ private:
         rectangle(box.left, box.top, box.right, box.bottom);
     }
 
-    // Takes keys until Enter or Tab. Position L is an overwrite slot: the key after L
-    // characters shows as one more and is replaced by each further key, and the text
-    // ends after L characters.
+    // Takes keys until Enter or Tab; keys the fonts cannot draw are ignored, so the box, the
+    // console and the file hold the same text. Position L is an overwrite slot: the key after
+    // L characters shows as one more and is replaced by each further key, and the text ends
+    // after L characters.
     void boxInput(const Box& box, char* text, int& flag) {
         setfillstyle(SOLID_FILL, WHITE);
         bar(box.left, box.top, box.right, box.bottom);
@@ -360,9 +365,11 @@ private:
         int p = 0;
         for (;;) {
             if (p > box.last) p = box.last;
-            text[p] = static_cast<char>(getch());
-            const char key = text[p];
-            if (box.flagKey(key)) flag = box.flagValue;
+            const char key = static_cast<char>(getch());
+            if (!isEditKey(key) && !isStoredKey(key)) continue;
+            text[p] = key;
+            // The caller's text ends at the first code 0: a key behind it is not typed text.
+            if (box.flagKey(key) && std::memchr(text, 0, p) == nullptr) flag = box.flagValue;
             if (key == 13 || key == 9) {
                 setfillstyle(SOLID_FILL, BLUE);
                 setcolor(WHITE);

@@ -145,12 +145,20 @@ TEST_F(GuiTextBoxTest, FlagsFollowTheKeysOfEachField) {
         {Field::name, "O'Hara\r", 0, "O'Hara", 1},
         {Field::name, "-\r", 0, "-", 1},
         {Field::name, "7\r", 0, "7", 1},
-        {Field::name, "\xe9\xc9\r", 0, "\xe9\xc9", 0},  // codes above 127 never count
         {Field::name, "a\b\r", 0, "", 1},
+        // Keys the fonts cannot draw are not taken: the text is what the box shows.
+        {Field::name, "\xe9\xc9\r", 0, "", 0},
+        {Field::name, "Zo\xe9\x1b\x7f\x01!\r", 0, "Zo!", 1},
+        // A two-code key's second code lies beyond the text's end and sets no flag.
+        {Field::name, std::string("\0H\r", 3), 0, "", 0},
+        {Field::name, std::string("\0Hb\r", 4), 0, "", 0},
+        {Field::name, std::string("a\0H\r", 4), 0, "a", 1},
+        {Field::name, std::string("\0H\b\bb\r", 6), 0, "b", 1},
         {Field::type, "\r", 0, "", 0},
         {Field::type, "123-\r", 0, "123-", 0},
         {Field::type, "a\b\r", 0, "", 2},
         {Field::type, "Z\r", 0, "Z", 2},
+        {Field::type, std::string("\0K\r", 3), 0, "", 0},
         {Field::number, "\r", 0, "", 1},
         {Field::number, "abc\r", 0, "abc", 1},
         {Field::number, "ab5\r", 0, "ab5", 3},

@@ -118,6 +118,7 @@ TEST_F(StoreDialogTest, AddingSavesTheRecordBehindTheOldData) {
         {"windows file", windowsBook, "Ann\rHome\r12\r", ".\n`Bob/Work(2)\n\n`Ann/Home(1)\n`Ann/Home(12)\n}"},
         {"fields as typed", ".\n}", " O'Hara Lee-2\rHo me\r+55-12\r", ".\n` O'Hara Lee-2/Ho me(+55-12)\n}"},
         {"erased name", ".\n}", "A\b\rHome\r1\r", ".\n`/Home(1)\n}"},
+        {"keys the fonts cannot draw", ".\n}", "Zo\xe9\x1b\rHome\r1\xb2\r", ".\n`Zo/Home(1)\n}"},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,6 +153,7 @@ TEST_F(StoreDialogTest, RefusedSavesLeaveTheFileByteForByte) {
         {"parenthesis in the type", "Ann\rHo(me\r12\r", firstButtonX, "ERRORs"},
         {"parenthesis in the number", "Ann\rHome\r1)2\r", firstButtonX, "ERRORs"},
         {"brace in the number", "Ann\rHome\r12}\r", firstButtonX, "ERRORs"},
+        {"cursor key as the name", std::string("\0H\rWork\r1\r", 11), firstButtonX, "ERRORs"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
