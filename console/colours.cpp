@@ -38,15 +38,20 @@ std::optional<Colours> parse_colour_command(std::string_view command) {
     return Colours{background, foreground};
 }
 
-std::string colour_sequence(Colours colours) {
+std::string default_colours_sequence(Colours colours) {
     const Rgb bg = palette[colours.background];
     const Rgb fg = palette[colours.foreground];
-    char text[160];
-    // OSC 11/10 recolour the terminal's defaults (text already shown too); SGR colours what follows.
-    std::snprintf(text, sizeof text,
-                  "\x1b]11;rgb:%02x/%02x/%02x\x07\x1b]10;rgb:%02x/%02x/%02x\x07"
-                  "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm",
-                  bg.r, bg.g, bg.b, fg.r, fg.g, fg.b, fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
+    char text[64];
+    std::snprintf(text, sizeof text, "\x1b]11;rgb:%02x/%02x/%02x\x07\x1b]10;rgb:%02x/%02x/%02x\x07", bg.r,
+                  bg.g, bg.b, fg.r, fg.g, fg.b);
+    return text;
+}
+
+std::string text_colours_sequence(Colours colours) {
+    const Rgb bg = palette[colours.background];
+    const Rgb fg = palette[colours.foreground];
+    char text[64];
+    std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm", fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
     return text;
 }
 

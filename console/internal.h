@@ -15,24 +15,46 @@ bool input_is_terminal();
 void report(std::string_view event);
 bool counting_skipped();
 
+// Clears the terminal, in its current background colour, and homes the cursor.
+inline constexpr char clear_sequence[] = "\x1b[H\x1b[2J";
+
 struct Colours {
     int background;
     int foreground;
 };
 // "color XY" with two hexadecimal digits; nothing for any other text.
 std::optional<Colours> parse_colour_command(std::string_view command);
-// Terminal sequences that give the whole terminal these console colours.
-std::string colour_sequence(Colours colours);
+// OSC 11/10: the terminal's default background and foreground, which text already shown in
+// them takes at once.
+std::string default_colours_sequence(Colours colours);
+// SGR: the colours of the text written from now on.
+std::string text_colours_sequence(Colours colours);
 // Gives the terminal back its own colours: OSC 110/111 reset the default foreground and
 // background, SGR 0 the attributes.
 inline constexpr char restore_sequence[] = "\x1b]110\x07\x1b]111\x07\x1b[0m";
 
-// Writes the colours to the terminal and makes sure they are undone at exit.
+// Asks for the default background (OSC 11), then for the device attributes (DA1), which
+// every terminal answers: an answer to the first arriving after the second means none.
+inline constexpr char colour_query[] = "\x1b]11;?\x07\x1b[c";
+struct TerminalAnswer {
+    bool default_colours = false;     // the OSC 11 answer came before the DA1 answer
+    bool device_attributes = false;  // the DA1 answer is complete
+};
+TerminalAnswer parse_terminal_answer(std::string_view bytes);
+// Whether the terminal on standard output takes OSC 10/11; asked on the first call only.
+bool terminal_sets_default_colours();
+
+// Gives the whole terminal these colours, text already shown included, and makes sure
+// the terminal's own colours come back at exit.
 void set_terminal_colours(Colours colours);
-// Raw mode on the terminal: keys come one by one and are not echoed. False when standard
-// input is no terminal.
-bool enter_raw_mode();
-// Waits for one key, then gives the terminal back its line mode.
+// Restores the terminal's colours at exit, however the program ends, from now on.
+void restore_colours_at_exit();
+
+// Raw mode on a terminal: keys come one by one and are not echoed. False when the
+// descriptor is no terminal.
+bool enter_raw_mode(int terminal);
+void leave_raw_mode();
+// Waits for one key on standard input, then gives the terminal back its line mode.
 void read_key_and_leave_raw_mode();
 
 // The next byte of input, or -1 when none comes within timeout_ms (-1: no limit) or the

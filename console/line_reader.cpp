@@ -17,6 +17,7 @@ LineReader::int_type LineReader::underflow() {
         if (line_.back() == '\n') break;
     }
     if (line_.empty()) return traits_type::eof();
+    if (listener_) listener_(line_);
     setg(line_.data(), line_.data(), line_.data() + line_.size());
     return traits_type::to_int_type(line_.front());
 }

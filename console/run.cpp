@@ -1,8 +1,10 @@
-#include <istream>
-#include <ostream>
+#include <unistd.h>
+
+#include <iostream>
 
 #include "console/console.h"
 #include "console/internal.h"
+#include "console/screen_record.h"
 #include "kit/clock.h"
 
 namespace console {
@@ -14,7 +16,8 @@ constexpr int command_ms = 30;
 
 void clear_screen() {
     if (detail::output_is_terminal()) {
-        out() << "\x1b[H\x1b[2J" << std::flush;
+        std::cout << detail::clear_sequence << std::flush;
+        screen_record().clear();
     } else {
         out() << '\f' << std::flush;  // what a cleared console leaves in redirected output
     }
@@ -22,7 +25,7 @@ void clear_screen() {
 
 void pause() {
     // Raw mode first, so that a key pressed as soon as the prompt shows is not echoed.
-    const bool raw = detail::input_is_terminal() && detail::enter_raw_mode();
+    const bool raw = detail::input_is_terminal() && detail::enter_raw_mode(STDIN_FILENO);
     out() << "Press any key to continue . . . " << std::flush;
     if (raw) {
         detail::read_key_and_leave_raw_mode();

@@ -1,3 +1,4 @@
+#include <termios.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -5,20 +6,36 @@
 #include "console/console.h"
 #include "console/internal.h"
 #include "console/line_reader.h"
+#include "console/recording_buffer.h"
+#include "console/screen_record.h"
 
 namespace console {
 
 namespace {
 
+// A line typed at the terminal shows there as the terminal echoed it.
+void record_echo(std::string_view line) {
+    if (!detail::input_is_terminal() || !detail::output_is_terminal()) return;
+    termios mode;
+    if (tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ECHO)) screen_record().add(line);
+}
+
 struct Streams {
     Streams() {
         // Every write shows at once, also when standard output is a pipe.
         std::cout.setf(std::ios::unitbuf);
+        recorded_output.setf(std::ios::unitbuf);
+        reader.on_line(record_echo);
         input.tie(output);
     }
+    // On a terminal the console keeps what it shows, to repaint it in new colours.
+    std::ostream* standard_output() { return isatty(STDOUT_FILENO) ? &recorded_output : &std::cout; }
+
+    RecordingBuffer recorder{std::cout.rdbuf(), screen_record()};
+    std::ostream recorded_output{&recorder};
     LineReader reader{std::cin.rdbuf()};
     std::istream input{&reader};
-    std::ostream* output = &std::cout;
+    std::ostream* output = standard_output();
     bool attached = false;
 };
 
@@ -45,14 +62,14 @@ void detach() {
     Streams& s = streams();
     s.reader.set_source(std::cin.rdbuf());
     s.input.clear();
-    s.output = &std::cout;
-    s.input.tie(&std::cout);
+    s.output = s.standard_output();
+    s.input.tie(s.output);
     s.attached = false;
 }
 
 namespace detail {
 
-bool output_is_terminal() { return &out() == &std::cout && isatty(STDOUT_FILENO); }
+bool output_is_terminal() { return !streams().attached && isatty(STDOUT_FILENO); }
 bool input_is_terminal() { return !streams().attached && isatty(STDIN_FILENO); }
 
 }  // namespace detail

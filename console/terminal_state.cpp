@@ -6,9 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
 
-#include "console/console.h"
 #include "console/internal.h"
 
 namespace console::detail {
@@ -16,14 +14,14 @@ namespace console::detail {
 namespace {
 
 volatile std::sig_atomic_t colours_changed = 0;
-volatile std::sig_atomic_t raw_mode = 0;
+volatile std::sig_atomic_t raw_terminal = -1;  // the descriptor in raw mode, if any
 termios saved_mode;
 
 // Only async-signal-safe calls: it also runs in signal handlers.
 void restore_now() {
-    if (raw_mode) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-        raw_mode = 0;
+    if (raw_terminal >= 0) {
+        tcsetattr(raw_terminal, TCSANOW, &saved_mode);
+        raw_terminal = -1;
     }
     if (colours_changed) {
         if (write(STDOUT_FILENO, restore_sequence, sizeof restore_sequence - 1) < 0) {
@@ -76,30 +74,34 @@ int standard_input_byte(int timeout_ms) {
 
 }  // namespace
 
-void set_terminal_colours(Colours colours) {
+void restore_colours_at_exit() {
     install_restorers();
     colours_changed = 1;
-    out() << colour_sequence(colours) << std::flush;
 }
 
-bool enter_raw_mode() {
+bool enter_raw_mode(int terminal) {
     termios mode;
-    if (tcgetattr(STDIN_FILENO, &mode) != 0) return false;
+    if (tcgetattr(terminal, &mode) != 0) return false;
     install_restorers();
     saved_mode = mode;
-    raw_mode = 1;
+    raw_terminal = terminal;
     termios raw = mode;
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    tcsetattr(terminal, TCSANOW, &raw);
     return true;
+}
+
+void leave_raw_mode() {
+    if (raw_terminal < 0) return;
+    tcsetattr(raw_terminal, TCSANOW, &saved_mode);
+    raw_terminal = -1;
 }
 
 void read_key_and_leave_raw_mode() {
     read_key(standard_input_byte);
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-    raw_mode = 0;
+    leave_raw_mode();
 }
 
 }  // namespace console::detail

@@ -30,14 +30,38 @@ TEST(ConsoleColours, CommandsTakeTwoHexDigits) {
     }
 }
 
-TEST(ConsoleColours, SequenceSetsTerminalDefaultsAndTextColours) {
+TEST(ConsoleColours, SequencesSetTerminalDefaultsOrTextColours) {
     // Blue background (0, 0, 128), light yellow text (255, 255, 0).
-    EXPECT_EQ(console::detail::colour_sequence({1, 14}),
-              "\x1b]11;rgb:00/00/80\x07\x1b]10;rgb:ff/ff/00\x07"
-              "\x1b[38;2;255;255;0;48;2;0;0;128m");
-    EXPECT_EQ(console::detail::colour_sequence({7, 8}),
-              "\x1b]11;rgb:c0/c0/c0\x07\x1b]10;rgb:80/80/80\x07"
-              "\x1b[38;2;128;128;128;48;2;192;192;192m");
+    EXPECT_EQ(console::detail::default_colours_sequence({1, 14}), "\x1b]11;rgb:00/00/80\x07\x1b]10;rgb:ff/ff/00\x07");
+    EXPECT_EQ(console::detail::text_colours_sequence({1, 14}), "\x1b[38;2;255;255;0;48;2;0;0;128m");
+    EXPECT_EQ(console::detail::default_colours_sequence({7, 8}), "\x1b]11;rgb:c0/c0/c0\x07\x1b]10;rgb:80/80/80\x07");
+    EXPECT_EQ(console::detail::text_colours_sequence({7, 8}), "\x1b[38;2;128;128;128;48;2;192;192;192m");
+}
+
+// The colour query's answers: an OSC 11 answer before the DA1 answer means the terminal has
+// default colours to set.
+TEST(ConsoleColours, TerminalAnswersTellWhetherDefaultsCanBeSet) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool default_colours;
+        bool device_attributes;
+    };
+    const Case cases[] = {
+        {"xterm, ended by ST", "\x1b]11;rgb:ffff/ffff/dddd\x1b\\\x1b[?64;1;2;6;22c", true, true},
+        {"ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07\x1b[?1;2c", true, true},
+        {"attributes only", "\x1b[?1;2c", false, true},
+        {"OSC answer after the attributes", "\x1b[?1;2c\x1b]11;rgb:0000/0000/0000\x07", false, true},
+        {"keys typed meanwhile", "k\x1b[A\x1b[?62c", false, true},
+        {"OSC answer, attributes still coming", "\x1b]11;rgb:0000/0000/0000\x07\x1b[?6", true, false},
+        {"OSC answer cut short", "\x1b]11;rgb:00", false, false},
+        {"nothing yet", "", false, false},
+    };
+    for (const Case& c : cases) {
+        const auto answer = console::detail::parse_terminal_answer(c.answer);
+        EXPECT_EQ(answer.default_colours, c.default_colours) << c.name;
+        EXPECT_EQ(answer.device_attributes, c.device_attributes) << c.name;
+    }
 }
 
 }  // namespace

@@ -24,12 +24,24 @@ struct TerminalRun {
     int status = 0;
 };
 
-// Runs child on a pseudo-terminal; type is called with the output so far and may answer.
+const std::string colour_query = console::detail::colour_query;
+// What terminals answer to it: xterm tells its default background, others only their attributes.
+const std::string xterm_answer = "\x1b]11;rgb:ffff/ffff/ffff\x1b\\\x1b[?64;1;2;6;9;15;18;21;22c";
+const std::string plain_answer = "\x1b[?1;2c";
+
+// The size of the child's terminal.
+constexpr unsigned short terminal_rows = 6;
+constexpr unsigned short terminal_columns = 40;
+
+// Runs child on a pseudo-terminal that answers the colour query as `answer`; type is called
+// with the output so far and may answer.
 TerminalRun run_on_terminal(const std::function<void()>& child,
-                            const std::function<std::string(const std::string&)>& type = {}) {
+                            const std::function<std::string(const std::string&)>& type = {},
+                            const std::string& answer = plain_answer) {
     std::fflush(nullptr);
     int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    winsize size{terminal_rows, terminal_columns, 0, 0};
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
         console::detach();
         kit::testing::use_headless();  // pacing shows on the virtual clock
@@ -52,6 +64,7 @@ TerminalRun run_on_terminal(const std::function<void()>& child,
         const ssize_t got = read(master, chunk, sizeof chunk);
         if (got <= 0) break;  // the child has gone
         run.output.append(chunk, static_cast<std::size_t>(got));
+        if (run.output.ends_with(colour_query) && write(master, answer.data(), answer.size()) < 0) ADD_FAILURE();
         if (type) {
             const std::string keys = type(run.output);
             if (!keys.empty() && write(master, keys.data(), keys.size()) < 0) ADD_FAILURE();
@@ -64,18 +77,57 @@ TerminalRun run_on_terminal(const std::function<void()>& child,
 
 bool ends_with(const std::string& text, const std::string& end) { return text.ends_with(end); }
 
-const std::string yellow_on_blue = console::detail::colour_sequence({1, 14});
 const std::string restore = console::detail::restore_sequence;
+const std::string clear = console::detail::clear_sequence;
 
-TEST(ConsoleTerminal, ClsAndColoursAreSentAndColoursRestoredAtExit) {
+TEST(ConsoleTerminal, ColoursSetTheDefaultsOfATerminalThatHasThem) {
+    // Text goes out in the terminal's defaults, which the colour commands set: no repaint.
+    const TerminalRun run = run_on_terminal(
+        [] {
+            console::out() << "text";
+            console::run("color 1e");
+            console::run("cls");
+            console::out() << "last";
+            console::run("color 2a");
+            std::exit(0);
+        },
+        {}, xterm_answer);
+    EXPECT_EQ(run.output, "text" + colour_query + console::detail::default_colours_sequence({1, 14}) + clear +
+                              "last" + console::detail::default_colours_sequence({2, 10}) + restore);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+}
+
+TEST(ConsoleTerminal, ColoursRepaintWhatATerminalWithoutDefaultsShows) {
+    const TerminalRun run = run_on_terminal(
+        [] {
+            console::out() << "gone";
+            console::run("cls");
+            console::out() << "name?\a\n";
+            char name[20];
+            console::in().get(name, sizeof name);  // the typed line shows as it was echoed
+            console::run("color 1e");
+            console::out() << "1\n2\n3\n4\n5";  // seven rows: the first scrolls off the screen
+            console::run("color 2a");
+            std::exit(0);
+        },
+        [](const std::string& seen) { return seen.ends_with("name?\a\r\n") ? std::string("Ann\n") : std::string(); });
+    const std::string yellow_on_blue = console::detail::text_colours_sequence({1, 14});
+    const std::string light_green_on_green = console::detail::text_colours_sequence({2, 10});
+    EXPECT_EQ(run.output, "gone" + clear + "name?\a\r\nAnn\r\n" + colour_query + yellow_on_blue + clear +
+                              "name?\r\nAnn\r\n" + "1\r\n2\r\n3\r\n4\r\n5" + light_green_on_green + clear +
+                              "Ann\r\n1\r\n2\r\n3\r\n4\r\n5" + restore);
+}
+
+TEST(ConsoleTerminal, NothingIsAskedOrWrittenWhenOutputIsNoTerminal) {
     const TerminalRun run = run_on_terminal([] {
-        console::out() << "text";
+        if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(4);
+        console::detach();
         console::run("color 1e");
+        console::out() << "text";
         console::run("cls");
-        console::out() << "last";
         std::exit(0);
     });
-    EXPECT_EQ(run.output, "text" + yellow_on_blue + "\x1b[H\x1b[2J" + "last" + restore);
+    EXPECT_EQ(run.output, "");
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
 }
 
