@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "phonebook/contact_text.h"
+#include "phonebook/link_target.h"
 
 namespace {
 
@@ -28,17 +31,19 @@ long readFully(int fd, char* to, long count) {
     return got;
 }
 
-bool writeFully(int fd, const char* from, int count) {
+// Writes from the start of the file; returns how many bytes got there (count, or fewer with
+// errno telling why).
+int writeFully(int fd, const char* from, int count) {
     int done = 0;
     while (done < count) {
-        const ssize_t n = write(fd, from + done, count - done);
+        const ssize_t n = pwrite(fd, from + done, count - done, done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            break;
         }
         done += static_cast<int>(n);
     }
-    return true;
+    return done;
 }
 
 // Files made on Windows end their lines with CR LF; the text sees one "\n".
@@ -52,9 +57,16 @@ int joinLineEnds(char* text, int length) {
     return out;
 }
 
-// Makes the durable part of a rename: the directory entry itself.
-void syncWorkingDirectory() {
-    const int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Makes the durable part of a rename: the entry in the directory of path.
+void syncDirectoryOf(const char* path) {
+    char directory[PATH_MAX];
+    const char* slash = std::strrchr(path, '/');
+    if (slash == nullptr)
+        std::strcpy(directory, ".");
+    else
+        std::snprintf(directory, sizeof directory, "%.*s", std::max(1, static_cast<int>(slash - path)),
+                      path);  // "/" for a file in the root
+    const int dir = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     fsync(dir);
     close(dir);
@@ -75,6 +87,45 @@ public:
 private:
     struct sigaction saved_ {};
 };
+
+// The file's first textSize bytes, all that any reader looks at; -1 when it cannot be read.
+// A rewrite in place that fails puts them back.
+long readBackup(const char* path, char* to) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const long got = readFully(fd, to, textSize);
+    close(fd);
+    return got;
+}
+
+// Where no file can be made beside the contact file (a read-only folder with a writable file),
+// the file is rewritten in place; a write that fails puts the old text back, or removes the file
+// when it made it.
+SaveResult rewriteInPlace(const char* path, const char* text, int length, bool hadFile) {
+    const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return {SaveStatus::cannotCreate, errno};
+    char old[textSize];
+    struct stat before {};
+    const long oldLength = readBackup(path, old);
+    if (oldLength < 0 || fstat(fd, &before) != 0) {
+        const int error = errno;
+        close(fd);
+        return {SaveStatus::failed, error};
+    }
+
+    const SizeLimitSignalIgnored sizeLimit;
+    const int written = writeFully(fd, text, length);
+    const bool ok = written == length && ftruncate(fd, length) == 0 && fsync(fd) == 0;
+    const int error = ok ? 0 : errno;
+    if (!ok && hadFile) {
+        writeFully(fd, old, static_cast<int>(oldLength));
+        ftruncate(fd, before.st_size);
+        fsync(fd);
+    }
+    close(fd);
+    if (!ok && !hadFile) unlink(path);
+    return {ok ? SaveStatus::saved : SaveStatus::failed, error};
+}
 
 }  // namespace
 
@@ -100,29 +151,30 @@ ReadStatus readBook(char* text, int& length) {
 
 SaveResult saveBook(const char* text, int length) {
     if (length < 0 || length > textSize) return {SaveStatus::failed, EINVAL};
+    // A linked contact file (in a synced folder, say) is saved where the link leads.
+    char path[PATH_MAX];
+    if (!linkTarget(bookFileName, path, sizeof path)) return {SaveStatus::cannotCreate, errno};
     struct stat old {};
-    const bool hadFile = stat(bookFileName, &old) == 0;
+    const bool hadFile = stat(path, &old) == 0;
     // A read-only contact file is not replaced behind its owner's back.
-    if (hadFile && access(bookFileName, W_OK) != 0) return {SaveStatus::cannotCreate, errno};
+    if (hadFile && access(path, W_OK) != 0) return {SaveStatus::cannotCreate, errno};
 
-    char temporary[64];
-    std::snprintf(temporary, sizeof temporary, "%s.%ld.tmp", bookFileName, static_cast<long>(getpid()));
-    unlink(temporary);  // left by an earlier save of a process with our number that was killed
-    const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const bool forbidden = errno == EACCES || errno == EPERM || errno == EROFS;
-        return {forbidden ? SaveStatus::cannotCreate : SaveStatus::failed, errno};
-    }
+    char temporary[PATH_MAX];
+    const bool named = std::snprintf(temporary, sizeof temporary, "%s.%ld.tmp", path,
+                                     static_cast<long>(getpid())) < static_cast<int>(sizeof temporary);
+    if (named) unlink(temporary);  // left by a killed save of an earlier process with our number
+    const int fd = named ? open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+    if (fd < 0) return rewriteInPlace(path, text, length, hadFile);
 
     const SizeLimitSignalIgnored sizeLimit;
-    bool ok = (!hadFile || fchmod(fd, old.st_mode & 07777) == 0) && writeFully(fd, text, length) &&
-              fsync(fd) == 0;
+    bool ok = (!hadFile || fchmod(fd, old.st_mode & 07777) == 0) &&
+              writeFully(fd, text, length) == length && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && rename(temporary, bookFileName) != 0) {
+    if (ok && rename(temporary, path) != 0) {
         ok = false;
         error = errno;
     }
@@ -130,6 +182,6 @@ SaveResult saveBook(const char* text, int length) {
         unlink(temporary);
         return {SaveStatus::failed, error};
     }
-    syncWorkingDirectory();
+    syncDirectoryOf(path);
     return {SaveStatus::saved, 0};
 }

@@ -17,7 +17,7 @@ ReadStatus readBook(char* text, int& length);
 
 enum class SaveStatus {
     saved,
-    cannotCreate,  // the file cannot be written at all (read-only file or directory)
+    cannotCreate,  // the file cannot be opened for writing (read-only file, or none in a read-only directory)
     failed         // writing failed (no space, file size limit, ...): the old file is as it was
 };
 
@@ -28,5 +28,8 @@ struct SaveResult {
 
 // Writes text to a new file beside the contact file, syncs it and renames it over the contact
 // file, keeping that file's permission bits; an interrupted save leaves the old file whole.
-// A text longer than textSize bytes, or of a negative length, is not saved.
+// A contact file that is a symbolic link is saved where its chain of links ends; the links stay.
+// Where no new file can be made there (a read-only directory), the file is rewritten in place
+// and a write that fails puts the old text back. A text longer than textSize bytes, or of a
+// negative length, is not saved.
 SaveResult saveBook(const char* text, int length);

@@ -425,25 +425,67 @@ TEST_F(StoreDialogTest, FailedWritesAreReportedAndChangeNothing) {
     }
 }
 
-// Where no file can be written at all, the program ends as it always did.
-TEST_F(StoreDialogTest, UnwritableDirectoryEndsTheProgram) {
+// In a read-only folder (a shared one, say) a writable contact file is saved in place.
+TEST_F(StoreDialogTest, ReadOnlyFolderSavesInPlace) {
+    struct Case {
+        const char* what;
+        std::function<void()> operation;
+        std::string keys;
+        const char* message;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"add", newentry, "Ann\rHome\r12\r", "SAVED",
+         ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n`Ann/Home(12)\n}"},
+        {"delete one", deleteParticular, "Dentist\rWork\r", "DELETED", ".\n\n`Taxi Stand-2/Home(987)\n\n}"},
+        {"delete all", forDelete, "", "DELETED", ".\n}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBookFile(exampleBook);
+        chmod("Phone book.txt", 0666);
+        chmod(".", 0555);
+        const int status = inChild([&] {
+            if (!dropRoot()) return 2;
+            freshWindow();
+            type(c.keys);
+            clickWhenWaiting(firstButtonX, buttonY);
+            c.operation();
+            return showsMessage(c.message) ? 0 : 1;
+        });
+        chmod(".", 0700);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(bookFileBytes(), c.after);
+        EXPECT_EQ(strayFiles(), 0);
+    }
+}
+
+// Where the contact file cannot be opened for writing at all, the program ends as it always did.
+TEST_F(StoreDialogTest, UnopenableFileEndsTheProgram) {
     const std::string consoleFile =
         (dir.path().parent_path() / (dir.path().filename().string() + ".out")).string();
     struct Case {
         const char* what;
         std::function<void()> operation;
         std::string keys;
+        mode_t fileMode;  // 0: no file
+        mode_t dirMode;
     };
     const std::vector<Case> cases = {
-        {"add", newentry, "Ann\rHome\r12\r"},
-        {"delete one", deleteParticular, "Dentist\rWork\r"},
-        {"delete all", forDelete, ""},
+        {"add, read-only file", newentry, "Ann\rHome\r12\r", 0444, 0777},
+        {"delete one, read-only file", deleteParticular, "Dentist\rWork\r", 0444, 0777},
+        {"delete all, read-only file", forDelete, "", 0444, 0777},
+        {"add, no file in a read-only folder", newentry, "Ann\rHome\r12\r", 0, 0555},
+        {"delete all, no file in a read-only folder", forDelete, "", 0, 0555},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeBookFile(exampleBook);
-        chmod("Phone book.txt", 0666);  // only the directory keeps the save out
-        chmod(".", 0555);
+        std::filesystem::remove("Phone book.txt");
+        if (c.fileMode != 0) {
+            writeBookFile(exampleBook);
+            chmod("Phone book.txt", c.fileMode);
+        }
+        chmod(".", c.dirMode);
         const int status = inChild([&] {
             if (!dropRoot()) return 2;
             std::ofstream out(consoleFile);
@@ -463,7 +505,7 @@ TEST_F(StoreDialogTest, UnwritableDirectoryEndsTheProgram) {
         EXPECT_NE(text.find(" ERROR OPENING FILE !\n\n<pause>Press any key to continue . . . \n"),
                   std::string::npos)
             << text;
-        EXPECT_EQ(bookFileBytes(), exampleBook);
+        EXPECT_EQ(bookFileBytes(), c.fileMode != 0 ? exampleBook : "<missing>");
         EXPECT_EQ(strayFiles(), 0);
     }
     std::filesystem::remove(consoleFile);

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "phonebook/contact_file.h"
@@ -25,6 +27,26 @@ mode_t modeOf(const char* path) {
     struct stat st {};
     stat(path, &st);
     return st.st_mode & 07777;
+}
+
+ino_t inodeOf(const char* path) {
+    struct stat st {};
+    stat(path, &st);
+    return st.st_ino;
+}
+
+// The names in a directory, sorted: a left-over temporary file shows among them.
+std::vector<std::string> entries(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::string readText(ReadStatus& status) {
@@ -111,15 +133,15 @@ TEST(StoreFile, SaveWritesExactlyTheTextAndKeepsThePermissionBits) {
     EXPECT_EQ(bookFileBytes(), ".\n}");
 }
 
-// Where the file cannot be written at all, the save says so and touches nothing.
-TEST(StoreFile, ReadOnlyFileOrDirectoryCannotBeSaved) {
+// Where the file cannot be opened for writing at all, the save says so and touches nothing.
+TEST(StoreFile, UnwritableFileCannotBeSaved) {
     struct Case {
         const char* what;
         mode_t dirMode;
         mode_t fileMode;  // 0: no file
     };
-    for (const Case& c : {Case{"read-only file", 0777, 0444}, Case{"read-only directory", 0555, 0666},
-                          Case{"read-only directory, no file", 0555, 0}}) {
+    for (const Case& c :
+         {Case{"read-only file", 0777, 0444}, Case{"read-only directory, no file", 0555, 0}}) {
         SCOPED_TRACE(c.what);
         StoreWorkDir dir;
         if (c.fileMode != 0) {
@@ -136,6 +158,116 @@ TEST(StoreFile, ReadOnlyFileOrDirectoryCannotBeSaved) {
                   }),
                   0);
         EXPECT_EQ(bookFileBytes(), c.fileMode != 0 ? oldBook : "<missing>");
+        EXPECT_EQ(strayFiles(), 0);
+    }
+}
+
+// A linked contact file (in a synced folder, say) is saved where its chain of links ends: the
+// links stay, the target keeps its permission bits, no temporary file is left anywhere.
+TEST(StoreFile, SaveGoesThroughSymbolicLinks) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link, its target, in order made
+        bool targetExists;
+    };
+    StoreWorkDir dir;
+    const std::string target = (dir.path() / "synced" / "book.txt").string();
+    const std::vector<Case> cases = {
+        {"relative", {{"Phone book.txt", "synced/book.txt"}}, true},
+        {"absolute", {{"Phone book.txt", target}}, true},
+        {"chain, relative to each link",
+         {{"hops/hop", "../synced/book.txt"}, {"Phone book.txt", "hops/hop"}},
+         true},
+        {"dangling", {{"Phone book.txt", "synced/book.txt"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* made : {"Phone book.txt", "hops", "synced"}) std::filesystem::remove_all(made);
+        std::filesystem::create_directory("synced");
+        std::filesystem::create_directory("hops");
+        if (c.targetExists) {
+            std::ofstream(target) << oldBook;
+            chmod(target.c_str(), 0640);
+        }
+        for (const auto& [link, to] : c.links) std::filesystem::create_symlink(to, link);
+
+        EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::saved);
+        EXPECT_EQ(fileBytes(target), newBook);
+        for (const auto& [link, to] : c.links) {
+            ASSERT_TRUE(std::filesystem::is_symlink(link)) << link;
+            EXPECT_EQ(std::filesystem::read_symlink(link), to);
+        }
+        if (c.targetExists) {
+            EXPECT_EQ(modeOf(target.c_str()), 0640u);
+        }
+        EXPECT_EQ(entries("synced"), std::vector<std::string>{"book.txt"});
+        EXPECT_EQ(entries("."), (std::vector<std::string>{"Phone book.txt", "hops", "synced"}));
+    }
+
+    // A loop of links cannot be opened at all.
+    std::filesystem::remove("Phone book.txt");
+    std::filesystem::create_symlink("loop", "Phone book.txt");
+    std::filesystem::create_symlink("Phone book.txt", "loop");
+    const SaveResult looped = saveBook(newBook.data(), static_cast<int>(newBook.size()));
+    EXPECT_EQ(looped.status, SaveStatus::cannotCreate);
+    EXPECT_EQ(looped.error, ELOOP);
+    EXPECT_TRUE(std::filesystem::is_symlink("Phone book.txt"));
+}
+
+// In a read-only folder (a shared one, say) a writable contact file is rewritten in place.
+TEST(StoreFile, ReadOnlyDirectoryRewritesAWritableFileInPlace) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool linked;  // "Phone book.txt" links to the file in a read-only folder
+    };
+    for (const Case& c : {Case{"longer", newBook, false}, Case{"shorter", ".\n}", false},
+                          Case{"through a link", newBook, true}}) {
+        SCOPED_TRACE(c.what);
+        StoreWorkDir dir;
+        const char* file = c.linked ? "shared/book.txt" : "Phone book.txt";
+        const char* folder = c.linked ? "shared" : ".";
+        chmod(".", 0755);
+        std::filesystem::create_directory("shared");
+        if (c.linked) std::filesystem::create_symlink(file, "Phone book.txt");
+        std::ofstream(file) << oldBook;
+        chmod(file, 0606);
+        const ino_t inode = inodeOf(file);
+        chmod(folder, 0555);
+        EXPECT_EQ(inChild([&c] {
+                      if (!dropRoot()) return 2;
+                      const SaveResult saved = saveBook(c.text.data(), static_cast<int>(c.text.size()));
+                      return saved.status == SaveStatus::saved ? 0 : 1;
+                  }),
+                  0);
+        chmod(folder, 0755);
+        EXPECT_EQ(fileBytes(file), c.text);
+        EXPECT_EQ(inodeOf(file), inode);
+        EXPECT_EQ(modeOf(file), 0606u);
+        EXPECT_EQ(entries("shared").size(), c.linked ? 1u : 0u);
+        EXPECT_EQ(entries(".").size(), 2u);
+    }
+}
+
+// A rewrite in place that fails part way, with the write running past the old end or stopping
+// inside it, puts the old text back. The child does not ignore SIGXFSZ.
+TEST(StoreFile, FailedRewriteInPlacePutsTheOldTextBack) {
+    for (const std::string& before : {oldBook, oldBook + std::string(3000, '\n')}) {
+        SCOPED_TRACE(before.size());
+        StoreWorkDir dir;
+        writeBookFile(before);
+        chmod("Phone book.txt", 0666);
+        chmod(".", 0555);
+        const int result = inChild([] {
+            if (!dropRoot()) return 2;
+            const rlimit limit{1000, 1000};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const std::string text(5000, '.');
+            const SaveResult saved = saveBook(text.data(), static_cast<int>(text.size()));
+            return saved.status == SaveStatus::failed && saved.error == EFBIG ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(bookFileBytes(), before);
         EXPECT_EQ(strayFiles(), 0);
     }
 }
@@ -157,26 +289,34 @@ TEST(StoreFile, SavePastAFileSizeLimitKeepsTheOldFile) {
     EXPECT_EQ(strayFiles(), 0);
 }
 
-// A full disk: a small file system of its own, in a mount namespace of the child.
+// A full disk: a small file system of its own, in a mount namespace of the child; the save
+// goes beside the file, or in place when the folder is read-only.
 TEST(StoreFile, SaveOnAFullDiskKeepsTheOldFile) {
-    StoreWorkDir dir;
-    const std::string here = dir.path().string();
-    const int result = inChild([&here] {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", here.c_str(), "tmpfs", 0, "size=16k") != 0 || chdir(here.c_str()) != 0)
-            return 77;
-        writeBookFile(oldBook);
-        std::ofstream filler("filler", std::ios::binary);
-        const std::string block(1024, 'f');
-        for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), block.size()) << std::flush;
-        filler.close();
-        const std::string text(6000, '.');
-        const SaveResult saved = saveBook(text.data(), static_cast<int>(text.size()));
-        if (saved.status != SaveStatus::failed || saved.error != ENOSPC) return 1;
-        return bookFileBytes() == oldBook && strayFiles() == 1 ? 0 : 3;
-    });
-    if (result == 77) GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(result, 0);
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "in place" : "beside");
+        StoreWorkDir dir;
+        const std::string here = dir.path().string();
+        const int result = inChild([&here, readOnlyFolder] {
+            if (unshare(CLONE_NEWNS) != 0 ||
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", here.c_str(), "tmpfs", 0, "size=16k") != 0 || chdir(here.c_str()) != 0)
+                return 77;
+            writeBookFile(oldBook);
+            std::ofstream filler("filler", std::ios::binary);
+            const std::string block(1024, 'f');
+            for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), block.size()) << std::flush;
+            filler.close();
+            if (readOnlyFolder &&
+                (chmod("Phone book.txt", 0666) != 0 || chmod(".", 0555) != 0 || !dropRoot()))
+                return 2;
+            const std::string text(6000, '.');
+            const SaveResult saved = saveBook(text.data(), static_cast<int>(text.size()));
+            if (saved.status != SaveStatus::failed || saved.error != ENOSPC) return 1;
+            return bookFileBytes() == oldBook && strayFiles() == 1 ? 0 : 3;
+        });
+        if (result == 77) GTEST_SKIP() << "no private mount namespace here";
+        EXPECT_EQ(result, 0);
+    }
 }
 
 // Killed at any moment, a save leaves either the old or the new complete file.
