@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <ostream>
 
 #include "console/console.h"
@@ -21,6 +24,44 @@ void joinLineEnds(char* text, ssize_t length) {
         text[kept++] = text[i];
     }
     std::memset(text + kept, 0, static_cast<std::size_t>(length - kept));
+}
+
+// A file-size limit raises SIGXFSZ, which would end the game before its farewell; the write's
+// EFBIG is enough.
+class SizeLimitSignalIgnored {
+public:
+    SizeLimitSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &saved_);
+    }
+    ~SizeLimitSignalIgnored() { sigaction(SIGXFSZ, &saved_, nullptr); }
+    SizeLimitSignalIgnored(const SizeLimitSignalIgnored&) = delete;
+    SizeLimitSignalIgnored& operator=(const SizeLimitSignalIgnored&) = delete;
+
+private:
+    struct sigaction saved_ {};
+};
+
+// Writes the entry whole at the end of the file, never before byte 2 (the gap of a shorter
+// file reads as zero bytes), or stores nothing: a part written is cut off again.
+bool appendEntry(int fd, const char* entry, std::size_t length) {
+    const off_t end = lseek(fd, 0, SEEK_END);
+    if (end == -1 || lseek(fd, std::max<off_t>(end, 2), SEEK_SET) == -1) return false;
+    const SizeLimitSignalIgnored sizeLimit;
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = write(fd, entry + done, length - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (done > 0 && ftruncate(fd, end) != 0) {
+                std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry: " << std::strerror(errno) << '\n';
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
@@ -53,13 +94,7 @@ void file(int a, int ii, const char* name1, const char* name2) {
     char buff[500] = {};
     const int first = std::snprintf(buff, 64, "%.19s %d\n", name1, ii) + 1;
     const int second = std::snprintf(buff + first, 64, "%.19s %d\n", name2, a) + 1;
-    const auto length = static_cast<ssize_t>(first + second);
-
-    // At the end, but never before byte 2: writing past the end of a shorter file leaves
-    // zero bytes in the gap.
-    const off_t end = lseek(fd, 0, SEEK_END);
-    lseek(fd, std::max<off_t>(end, 2), SEEK_SET);
-    if (write(fd, buff, static_cast<std::size_t>(length)) != length) {
+    if (!appendEntry(fd, buff, static_cast<std::size_t>(first + second))) {
         out << "ERROR Writing " << std::endl;
         console::run("PAUSE");
     } else {

@@ -1,5 +1,11 @@
 // The game record "b.txt": the listing on the console and the bytes appended.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +20,15 @@ class TicTacToeFileTest : public TicTacToeTest {};
 
 const std::string pausePrompt = "Press any key to continue . . . \n";
 const std::string annBob = "Ann 20\n\0Bob 10\n\0"s;
+
+// Runs work in a child process; its exit status, or 128 + the signal that ended it.
+int inChild(const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 // The listing as written: up to 500 characters of the file after its two leading bytes,
 // zero characters after them.
@@ -67,6 +82,32 @@ TEST_F(TicTacToeFileTest, FailedWriteIsReported) {
     file(0, 0, "Ann", "Bob");
     EXPECT_EQ(text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing("") + "ERROR Writing \n" + pausePrompt);
     EXPECT_EQ(eventNames(), (std::vector<std::string>{"PAUSE"}));
+}
+
+// A file-size limit lets the entry in only in part, or not at all: the file keeps its old bytes,
+// the failure shows and the game goes on to its farewell (no SIGXFSZ ends it).
+TEST_F(TicTacToeFileTest, WritePastAFileSizeLimitStoresNothing) {
+    constexpr rlim_t limit = 1000;
+    struct Case {
+        const char* what;
+        std::size_t room;  // bytes left below the limit
+    };
+    const Case cases[] = {{"short write", 5}, {"no room at all", 0}};
+    for (const Case& c : cases) {
+        const std::string before = "\0\0"s + std::string(limit - 2 - c.room, 'x');
+        writeRecord(before);
+        script("\n");
+        output.str("");
+        const int status = inChild([this] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit fileSize{limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
+            file(10, 20, "Ann", "Bob");
+            return text().ends_with(listing(std::string(500, 'x')) + "ERROR Writing \n" + pausePrompt) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << c.what;
+        EXPECT_EQ(readRecord(), before) << c.what;
+    }
 }
 
 TEST_F(TicTacToeFileTest, NamesAreStoredAsTypedWithTheirPoints) {
