@@ -4,6 +4,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "console/console.h"
 #include "kit/graphics.h"
@@ -11,6 +12,7 @@
 #include "tictactoe/graphics.h"
 #include "tictactoe/icon.h"
 #include "tictactoe/loding.h"
+#include "tictactoe/name_cut.h"
 #include "tictactoe/pauses.h"
 #include "tictactoe/presents_intro.h"
 #include "tictactoe/rules.h"
@@ -29,13 +31,20 @@ void showStartNotice() {
     closegraph(ALL_WINDOWS);
 }
 
-// At most 19 characters, up to the line end, which stays unread.
+// At most 19 bytes, never part of a character, up to the line end, which stays unread.
 void readName(char (&name)[20]) {
     std::memset(name, 0, sizeof name);
     console::sync_input();
-    console::in().get(name, sizeof name);
+    std::istream& in = console::in();
+    in.get(name, sizeof name);
+    // Whether the last character of a full name goes on shows in the byte after it.
+    std::string typed = name;
+    const int next = typed.size() == nameBytes ? in.peek() : std::char_traits<char>::eof();
+    if (next != std::char_traits<char>::eof()) typed += static_cast<char>(next);
+    const std::size_t kept = nameCut(typed);
+    std::memset(name + kept, 0, sizeof name - kept);
     // An empty line fails the read: the name stays empty and the input goes on.
-    console::in().clear();
+    in.clear();
 }
 
 // The box the mover types, or 0 once the input has ended. A number that is not a free box,

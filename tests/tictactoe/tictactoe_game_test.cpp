@@ -267,6 +267,25 @@ TEST_F(TicTacToeGameTest, LongNamesAreCutAfterNineteenCharacters) {
     EXPECT_EQ(readRecord(), "\0\0ABCDEFGHIJKLMNOPQRS 10\n\0abcdefghijklmnopqrs 0\n\0"s);
 }
 
+TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
+    // Eleven two-byte and seven three-byte characters: a cut at 19 bytes would split one.
+    const auto repeat = [](const std::string& character, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += character;
+        return text;
+    };
+    const std::string e = "\xC3\xA9";
+    const std::string euro = "\xE2\x82\xAC";
+    play(repeat(e, 11), repeat(euro, 7), {annWinsTopRow, "n"});
+    const std::string all = afterNames();
+    EXPECT_NE(all.find("It is  " + repeat(e, 9) + "'s turn."), std::string::npos);
+    EXPECT_NE(all.find("It is  " + repeat(euro, 6) + "'s turn."), std::string::npos);
+    EXPECT_NE(all.find("\t\t|   " + repeat(e, 9) + " -> X\t\n"), std::string::npos);
+    EXPECT_NE(all.find("\t\t|   " + repeat(euro, 6) + " -> O\t\n"), std::string::npos);
+    EXPECT_EQ(occurrences(all, moveMessage), 1);  // the rest of the second name, read as a move
+    EXPECT_EQ(readRecord(), "\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s);
+}
+
 // Input the stream cannot convert.
 
 TEST_F(TicTacToeGameTest, TextThatIsNoNumberGetsOneMessageAndANewRead) {
