@@ -1,14 +1,10 @@
 #include "kit/fonts.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
-#include "kit/fatal.h"
+#include "kit/fonts/hershey_faces.h"
 #include "kit/graphics.h"
-
-extern "C" {
-#include <hersheyfont.h>
-}
 
 namespace kit {
 
@@ -20,19 +16,19 @@ namespace {
 // the script face); that band fills the cell, and only brackets reach past it. The small
 // default cell gives the capitals more room and cuts the descenders short.
 struct FontInfo {
-    const char* file;
+    const Face* face;
     int reference_size;
     Cell reference_cell;
     int top, bottom;
 };
 
 constexpr std::array<FontInfo, 6> font_table = {{
-    {"rowmans", 1, {8, 8}, 21, -3},      // DEFAULT_FONT: 8 x 8 cells, times the size
-    {"rowmant", 6, {36, 51}, 21, -7},    // TRIPLEX_FONT
-    {"rowmans", 4, {7, 12}, 21, -7},     // SMALL_FONT
-    {"futural", 3, {14, 24}, 21, -7},    // SANS_SERIF_FONT
-    {"gothiceng", 1, {13, 19}, 21, -7},  // GOTHIC_FONT
-    {"scripts", 6, {31, 53}, 21, -12},   // SCRIPT_FONT
+    {&hershey::rowmans, 1, {8, 8}, 21, -3},      // DEFAULT_FONT: 8 x 8 cells, times the size
+    {&hershey::rowmant, 6, {36, 51}, 21, -7},    // TRIPLEX_FONT
+    {&hershey::rowmans, 4, {7, 12}, 21, -7},     // SMALL_FONT
+    {&hershey::futural, 3, {14, 24}, 21, -7},    // SANS_SERIF_FONT
+    {&hershey::gothiceng, 1, {13, 19}, 21, -7},  // GOTHIC_FONT
+    {&hershey::scripts, 6, {31, 53}, 21, -12},   // SCRIPT_FONT
 }};
 
 constexpr std::array<int, 11> size_numerator = {0, 3, 2, 3, 1, 4, 5, 2, 8, 3, 4};
@@ -49,32 +45,14 @@ int scale(int length, int to, int from) {
     return static_cast<int>((2 * num + den) / (2 * den));
 }
 
-std::map<std::string, Face>& loaded_faces() {
-    static std::map<std::string, Face> faces;
-    return faces;
-}
-
 }  // namespace
 
-std::optional<Face> load_face(const std::string& path) {
-    hershey_font* font = hershey_jhf_font_load(path.c_str());
-    if (font == nullptr) return std::nullopt;
-    Face face;
-    bool strokes = false;
-    for (int c = 0; c < 256; ++c) {
-        const hershey_glyph& source = font->glyphs[c];
-        Glyph& glyph = face.glyphs[c];
-        glyph.advance = source.width;
-        for (const hershey_path* part = source.paths; part != nullptr; part = part->next) {
-            std::vector<Point>& stroke = glyph.strokes.emplace_back();
-            for (int i = 0; i < part->nverts; ++i)
-                stroke.push_back({part->verts[i].x, part->verts[i].y});
-            strokes = strokes || part->nverts > 0;
-        }
-    }
-    hershey_font_free(font);
-    if (!strokes) return std::nullopt;
-    return face;
+Glyph Face::glyph(char c) const {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (code < first_character || code - first_character + 1u >= starts.size()) return {};
+    const std::size_t i = code - first_character;
+    const std::span<const std::int8_t> glyph = values.subspan(starts[i], starts[i + 1] - starts[i]);
+    return {glyph.front(), glyph.subspan(1)};
 }
 
 Cell cell_size(int font, int size) {
@@ -86,22 +64,9 @@ Cell cell_size(int font, int size) {
             scale(info.reference_cell.height, size, info.reference_size)};
 }
 
-void load_fonts(const std::string& directory) {
-    auto& faces = loaded_faces();
-    for (const FontInfo& info : font_table) {
-        if (faces.contains(info.file)) continue;
-        const std::string path = directory + "/" + info.file + ".jhf";
-        std::optional<Face> face = load_face(path);
-        if (!face)
-            fatal("cannot load the font file " + path + " (is hershey-fonts-data installed?)");
-        faces.emplace(info.file, std::move(*face));
-    }
-}
-
 Font font_of(int font, int size) {
-    load_fonts();
     const FontInfo& info = font_table[font_index(font)];
-    return {&loaded_faces().at(info.file), cell_size(font, size), info.top, info.bottom};
+    return {info.face, cell_size(font, size), info.top, info.bottom};
 }
 
 }  // namespace kit

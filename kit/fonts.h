@@ -1,32 +1,35 @@
 // Stroke faces for the font numbers, and the character cell of each font and size.
 #pragma once
-#include <array>
-#include <optional>
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <span>
 
 #include "kit/canvas.h"
 
 namespace kit {
 
-// One character: strokes in font units, x rightwards from the left edge of its advance,
-// y upwards from the baseline.
+// One character: its advance and its strokes in font units, x rightwards from the left edge of
+// its advance, y upwards from the baseline. Each stroke is its number of points (two or more)
+// followed by their x, y pairs.
 struct Glyph {
     int advance = 0;
-    std::vector<std::vector<Point>> strokes;
+    std::span<const std::int8_t> strokes;
 };
 
+// A stroke face built into the program: the glyphs of the characters from first_character on.
+// Glyph i runs from values[starts[i]] to values[starts[i + 1]]: its advance, then its strokes.
 struct Face {
-    std::array<Glyph, 256> glyphs;
+    static constexpr unsigned char first_character = ' ';
+    std::span<const std::int8_t> values;
+    std::span<const std::uint16_t> starts;
+
+    // Empty for a character the face lacks.
+    Glyph glyph(char c) const;
 };
 
 struct Cell {
     int width = 0, height = 0;
     bool operator==(const Cell&) const = default;
 };
-
-// A Hershey face from a .jhf file; nothing when the file is missing or holds no glyphs.
-std::optional<Face> load_face(const std::string& path);
 
 // Character cell in pixels of a font number (unknown ones count as DEFAULT_FONT) at a size
 // (held to 1..10).
@@ -40,10 +43,6 @@ struct Font {
     int top = 0, bottom = 0;
 };
 
-// Loads the faces of all font numbers from directory once; a missing or damaged file ends the
-// program with one line on standard error and status 1.
-void load_fonts(const std::string& directory = "/usr/share/hershey-fonts");
-// Loads the faces first if need be.
 Font font_of(int font, int size);
 
 }  // namespace kit

@@ -38,7 +38,6 @@ kit::Colour drawing_pixel() { return kit::pixel_of(kit::style().colour); }
 int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
     closegraph(ALL_WINDOWS);
     if (!kit::headless()) kit::sdl::start();
-    kit::load_fonts();
     width = std::clamp(width, 1, max_side);
     height = std::clamp(height, 1, max_side);
     const std::string caption = title != nullptr ? title : "";

@@ -48,15 +48,16 @@ void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& 
         if (left >= canvas.width()) break;
         if (left + cell.width <= 0) continue;
         const Point corner{static_cast<int>(left), origin.y};
-        const Glyph& glyph = font.face->glyphs[static_cast<unsigned char>(text[i])];
+        const Glyph glyph = font.face->glyph(text[i]);
         const GlyphPlacement placement = place(font, glyph, corner);
-        for (const std::vector<Point>& stroke : glyph.strokes) {
-            if (stroke.size() == 1)
-                draw_line(canvas, placement.at(stroke[0]), placement.at(stroke[0]), foreground,
-                          clip);
-            for (std::size_t k = 1; k < stroke.size(); ++k)
-                draw_line(canvas, placement.at(stroke[k - 1]), placement.at(stroke[k]), foreground,
-                          clip);
+        for (std::size_t at = 0; at < glyph.strokes.size();) {
+            const std::size_t points = static_cast<std::size_t>(glyph.strokes[at++]);
+            const auto point = [&](std::size_t k) {
+                return placement.at({glyph.strokes[at + 2 * k], glyph.strokes[at + 2 * k + 1]});
+            };
+            for (std::size_t k = 1; k < points; ++k)
+                draw_line(canvas, point(k - 1), point(k), foreground, clip);
+            at += 2 * points;
         }
     }
 }

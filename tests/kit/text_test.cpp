@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <array>
 #include <set>
+#include <vector>
 
 #include "kit/fonts.h"
 #include "kit/graphics.h"
@@ -110,23 +110,65 @@ TEST_F(KitTextDrawing, TextIsClippedAtTheCanvasEdges) {
     outtextxy(-2000000000, 50, "far away");
 }
 
-TEST(KitText, FaceFilesThatAreMissingOrDamagedDoNotLoad) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "kit_text_test_faces";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "empty.jhf").close();
-    std::ofstream(dir / "junk.jhf") << "not a font\n";
-    EXPECT_FALSE(kit::load_face((dir / "missing.jhf").string()));
-    EXPECT_FALSE(kit::load_face((dir / "empty.jhf").string()));
-    EXPECT_FALSE(kit::load_face((dir / "junk.jhf").string()));
-    EXPECT_TRUE(kit::load_face("/usr/share/hershey-fonts/rowmant.jhf"));
-    std::filesystem::remove_all(dir);
+TEST_F(KitTextDrawing, CharactersTheFacesLackDrawOnlyTheirBox) {
+    setbkcolor(RED);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);  // 13 x 18 cells
+    outtextxy(5, 5, "\t\x80\xff");
+    EXPECT_EQ(colours_in(5, 5, 43, 22), std::set<int>{converttorgb(RED)});
+    EXPECT_EQ(colours_in(44, 5, 44, 22), std::set<int>{converttorgb(GREEN)});
 }
 
-TEST(KitTextDeathTest, MissingFontFileEndsTheProgramWithOneLine) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(kit::load_fonts("/nonexistent/fonts"), ::testing::ExitedWithCode(1),
-                "^[^\n]*: cannot load the font file /nonexistent/fonts/[a-z]+\\.jhf[^\n]*\n$");
+constexpr std::array all_fonts = {DEFAULT_FONT,    TRIPLEX_FONT, SMALL_FONT,
+                                  SANS_SERIF_FONT, GOTHIC_FONT,  SCRIPT_FONT};
+
+// The strokes of a glyph as lists of x, y values.
+std::vector<std::vector<int>> strokes_of(const kit::Glyph& glyph) {
+    std::vector<std::vector<int>> strokes;
+    for (std::size_t at = 0; at < glyph.strokes.size();) {
+        const std::size_t points = static_cast<std::size_t>(glyph.strokes[at++]);
+        if (points < 2 || at + 2 * points > glyph.strokes.size()) return {};
+        strokes.emplace_back(glyph.strokes.begin() + at, glyph.strokes.begin() + at + 2 * points);
+        at += 2 * points;
+    }
+    return strokes;
 }
+
+TEST(KitText, BuiltInFacesHaveStrokesForEveryPrintableCharacter) {
+    for (const int font : all_fonts)
+        for (char c = ' '; c <= '~'; ++c) {
+            const kit::Glyph glyph = kit::font_of(font, 1).face->glyph(c);
+            EXPECT_EQ(strokes_of(glyph).empty(), c == ' ') << font << " '" << c << "'";
+        }
+}
+
+struct KnownGlyph {
+    int font;
+    char character;
+    int advance;
+    std::vector<int> first_stroke;
+};
+
+class KitKnownGlyphTest : public ::testing::TestWithParam<KnownGlyph> {};
+
+// x counts from the left edge of the advance, y upwards from the baseline, each font its face.
+TEST_P(KitKnownGlyphTest, GlyphHoldsTheHersheyPointsOfItsFace) {
+    const KnownGlyph& known = GetParam();
+    const kit::Glyph glyph = kit::font_of(known.font, 1).face->glyph(known.character);
+    EXPECT_EQ(glyph.advance, known.advance);
+    const std::vector<std::vector<int>> strokes = strokes_of(glyph);
+    ASSERT_FALSE(strokes.empty());
+    EXPECT_EQ(strokes.front(), known.first_stroke);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KitText, KitKnownGlyphTest,
+    ::testing::Values(KnownGlyph{DEFAULT_FONT, 'A', 18, {9, 21, 1, 0}},
+                      KnownGlyph{DEFAULT_FONT, '.', 10, {5, 2, 4, 1, 5, 0, 6, 1, 5, 2}},
+                      KnownGlyph{TRIPLEX_FONT, '.', 11,
+                                 {5, 3, 4, 2, 4, 1, 5, 0, 6, 0, 7, 1, 7, 2, 6, 3, 5, 3}},
+                      KnownGlyph{SMALL_FONT, '.', 10, {5, 2, 4, 1, 5, 0, 6, 1, 5, 2}},
+                      KnownGlyph{SANS_SERIF_FONT, '.', 8, {4, 5, 3, 4, 4, 3, 5, 4, 4, 5}},
+                      KnownGlyph{GOTHIC_FONT, '.', 12, {6, 3, 4, 1, 6, 0, 8, 1, 6, 3}},
+                      KnownGlyph{SCRIPT_FONT, '*', 17, {10, 21, 10, 9}}));
 
 }  // namespace
