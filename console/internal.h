@@ -34,7 +34,7 @@ std::string text_colours_sequence(Colours colours);
 inline constexpr char restore_sequence[] = "\x1b]110\x07\x1b]111\x07\x1b[0m";
 
 // Asks for the default background (OSC 11), then for the device attributes (DA1), which
-// every terminal answers: an answer to the first arriving after the second means none.
+// every terminal answers: a terminal whose DA1 answer comes first has no OSC 11.
 inline constexpr char colour_query[] = "\x1b]11;?\x07\x1b[c";
 struct TerminalAnswer {
     bool default_colours = false;     // the OSC 11 answer came before the DA1 answer
