@@ -20,3 +20,10 @@ cmake -S . -B build-sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "${with_display[@]}" ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+
+# The Debian package as scripts/build_package.sh builds it (the end-to-end tests above unpacked
+# and started it), checked by Debian's own tools: lintian, desktop-file-validate, appstreamcli
+# and man.
+scripts/install_packages.sh "${PACKAGE_TOOLS[@]}"
+package=$(scripts/build_package.sh build/package | tail -n 1)
+packaging/check_package.sh "$package"

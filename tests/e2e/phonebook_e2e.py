@@ -7,15 +7,12 @@ import tempfile
 import time
 import unittest
 
+from phonebook_menu import HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, check_menu
 from xsession import BGI, XSession
 
 BINARY = os.environ["PHONEBOOK_BIN"]
 SHOTS = os.environ.get("SCREENSHOT_DIR")
-TITLE_BAR = (116, 173, 235)
-MENU = {"NEW CONTACT": 225, "SEARCH": 285, "DELETE-1": 345, "DELETE-2": 405,
-        "No of CONTACTS": 465, "HELP ?": 525, "SOUNDS": 585}
 FIRST_BUTTON = (330, 550)     # SAVE / SEARCH / DELETE of the form
-MAIN_MENU = (500, 550)
 YES = (360, 330)
 
 
@@ -37,8 +34,8 @@ class PhoneBookSession(unittest.TestCase):
 
     def wait_menu(self):
         """Waits until the complete menu shows (the face of its last button)."""
-        shot = self.x.wait_pixel(self.win, (270, 605), BGI["LIGHTGRAY"])
-        self.assertEqual(shot.getpixel((270, 605)), BGI["LIGHTGRAY"], "menu did not come back")
+        shot = self.x.wait_pixel(self.win, LAST_BUTTON_FACE, BGI["LIGHTGRAY"])
+        self.assertEqual(shot.getpixel(LAST_BUTTON_FACE), BGI["LIGHTGRAY"], "menu did not come back")
         return shot
 
     def menu(self, label):
@@ -68,27 +65,15 @@ class PhoneBookSession(unittest.TestCase):
         self.assertEqual(self.x.window_geometry(self.win), (0, 0, 1000, 700))
         shot = self.x.screenshot(self.win)
         self.save_shot(shot, "phonebook_menu.png")
-        self.assertEqual(shot.getpixel((3, 3)), BGI["BLUE"])           # logo box corner
-        self.assertEqual(shot.getpixel((92, 35)), (107, 103, 2))         # logo ellipse
-        self.assertEqual(shot.getpixel((995, 5)), TITLE_BAR)
-        self.assertEqual(shot.getpixel((500, 680)), BGI["BLUE"])       # work area
-        for y in MENU.values():
-            top = y - 25
-            self.assertEqual(shot.getpixel((10, top)), BGI["WHITE"])    # frame corner
-            self.assertEqual(shot.getpixel((279, top + 49)), BGI["LIGHTGRAY"])
-            self.assertEqual(shot.getpixel((280, top + 50)), BGI["WHITE"])
-        self.assertEqual(shot.getpixel((150, 255)), BGI["BLUE"])       # gap between buttons
-        title = [shot.getpixel((x, y)) for x in range(280, 640) for y in range(35, 86)]
-        self.assertIn((0, 0, 120), title)                                 # "PHONE BOOK" text
+        check_menu(self, shot)
 
         # The pressed look of "HELP ?" shows dark grey for the first pause of its feedback.
         self.menu("HELP ?")
         seen = [self.x.screenshot(self.win).getpixel((270, 545)) for _ in range(8)]
         self.assertIn(BGI["DARKGRAY"], seen)
-        help_page = {(50, 650): BGI["RED"], (410, 575): BGI["LIGHTGRAY"]}   # panel, its button
         page = self.x.wait_until(self.win, lambda shot: all(
-            shot.getpixel(p) == c for p, c in help_page.items()))
-        self.assertEqual({p: page.getpixel(p) for p in help_page}, help_page)
+            shot.getpixel(p) == c for p, c in HELP_PAGE.items()))
+        self.assertEqual({p: page.getpixel(p) for p in HELP_PAGE}, HELP_PAGE)
         self.x.click(self.win, *MAIN_MENU)
         self.wait_menu()
 
