@@ -1,7 +1,6 @@
 #include "kit/text.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "kit/primitives.h"
 
@@ -9,24 +8,37 @@ namespace kit {
 
 namespace {
 
+// num / den (den > 0) rounded to the nearest integer, halves upwards.
+int rounded(int num, int den) {
+    const int twice = 2 * num + den, quotient = twice / (2 * den);
+    return twice % (2 * den) < 0 ? quotient - 1 : quotient;
+}
+
+struct Ratio {
+    int num, den;
+};
+
 // Maps a glyph's font units into its cell: the font's band of units fills the cell's height;
 // glyphs wider than the cell are narrowed, the others keep their shape; all stand centred.
+// Points are reckoned exactly from the cell's corner and rounded there, so a glyph comes out
+// the same wherever its cell stands.
 struct GlyphPlacement {
-    double x0, y0, sx, sy;
+    Point corner;
+    Ratio sx, sy;
+    int left;  // the glyph's left edge in the cell, in units of 1 / (2 sx.den)
+    int top;
     Point at(Point p) const {
-        return {static_cast<int>(std::lround(x0 + p.x * sx)),
-                static_cast<int>(std::lround(y0 - p.y * sy))};
+        return {corner.x + rounded(left + 2 * p.x * sx.num, 2 * sx.den),
+                corner.y + rounded((top - p.y) * sy.num, sy.den)};
     }
 };
 
 GlyphPlacement place(const Font& font, const Glyph& glyph, Point corner) {
-    const Cell cell = font.cell;
-    const double sy = (cell.height - 1) / static_cast<double>(std::max(font.top - font.bottom, 1));
-    const double sx = glyph.advance > 0
-                          ? std::min(sy, (cell.width - 1) / static_cast<double>(glyph.advance))
-                          : sy;
-    return {corner.x + ((cell.width - 1) - glyph.advance * sx) / 2, corner.y + font.top * sy, sx,
-            sy};
+    const int width = font.cell.width - 1, height = font.cell.height - 1;
+    const Ratio sy{height, std::max(font.top - font.bottom, 1)};
+    const bool narrowed = glyph.advance > 0 && width * sy.den < sy.num * glyph.advance;
+    const Ratio sx = narrowed ? Ratio{width, glyph.advance} : sy;
+    return {corner, sx, sy, width * sx.den - glyph.advance * sx.num, font.top};
 }
 
 }  // namespace

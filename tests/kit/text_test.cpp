@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "kit/fonts.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
+#include "kit/text.h"
 
 namespace {
 
@@ -138,6 +141,36 @@ TEST(KitText, BuiltInFacesHaveStrokesForEveryPrintableCharacter) {
         for (char c = ' '; c <= '~'; ++c) {
             const kit::Glyph glyph = kit::font_of(font, 1).face->glyph(c);
             EXPECT_EQ(strokes_of(glyph).empty(), c == ' ') << font << " '" << c << "'";
+        }
+}
+
+// Rounding after the cell's corner was added made a glyph differ by a pixel between places.
+TEST(KitText, GlyphsComeOutTheSameWhereverTheyStand) {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    kit::Cell largest;
+    for (const int font : all_fonts)
+        largest = {std::max(largest.width, kit::cell_size(font, 10).width),
+                   std::max(largest.height, kit::cell_size(font, 10).height)};
+    const kit::Point first{13, 0}, second{213, 200};  // rows of cells clear of each other
+    kit::Canvas canvas(second.x + largest.width * static_cast<int>(printable.size()),
+                       second.y + largest.height);
+    for (const int font : all_fonts)
+        for (int size = 1; size <= 10; ++size) {
+            const kit::Font f = kit::font_of(font, size);
+            kit::draw_text(canvas, first, printable, f, kit::Colour{0xffffff}, kit::Colour{0});
+            kit::draw_text(canvas, second, printable, f, kit::Colour{0xffffff}, kit::Colour{0});
+            std::string differing;
+            for (std::size_t i = 0; i < printable.size(); ++i) {
+                const int left = static_cast<int>(i) * f.cell.width;
+                bool same = true;
+                for (int y = 0; y < f.cell.height; ++y)
+                    for (int x = left; x < left + f.cell.width; ++x)
+                        same = same && canvas.at(first.x + x, first.y + y) ==
+                                           canvas.at(second.x + x, second.y + y);
+                if (!same) differing += printable[i];
+            }
+            EXPECT_EQ(differing, "") << "font " << font << " size " << size;
         }
 }
 
