@@ -2,7 +2,7 @@
 include(GNUInstallDirs)
 
 # Debian keeps games in /usr/games; a home install (prefix ~/.local) wants bin, on the PATH.
-set(GAMES_INSTALL_DIR games CACHE PATH "Directory of the game under the install prefix")
+set(GAMES_INSTALL_DIR games CACHE STRING "Directory of the game under the install prefix")
 set(PACKAGE_NAME phonebook-tictactoe)
 set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
 
