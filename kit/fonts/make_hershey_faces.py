@@ -24,7 +24,7 @@ CENTRE = ord("R")
 PEN_UP = " R"
 # The faces stand on the row 9 units below their centre line.
 BASELINE = 9
-WIDTH = 100
+LINE_WIDTH = 100
 
 ACKNOWLEDGEMENTS = """\
 // The Hershey Fonts were originally created by Dr. A. V. Hershey while working at the
@@ -92,11 +92,11 @@ def glyph_of(text, place):
 
 
 def wrapped(values, indent):
-    """C++ lines holding the values, comma after each, at most WIDTH columns wide."""
+    """C++ lines holding the values, comma after each, at most LINE_WIDTH columns wide."""
     lines, line = [], indent
     for value in values:
         item = f"{value},"
-        if len(line) + len(item) + 1 > WIDTH and line != indent:
+        if len(line) + len(item) + 1 > LINE_WIDTH and line != indent:
             lines.append(line)
             line = indent
         line += item if line == indent else " " + item
