@@ -163,9 +163,9 @@ TEST(KitPrimitives, ShapesFarOutsideOrHugeDrawOnlyWhatTouchesTheCanvas) {
     kit::Canvas canvas(6, 4);
     kit::fill_rect(canvas, {-2000000000, -2000000000, 2000000000, 2000000000}, paint);
     kit::fill_ellipse(canvas, {2000000000, 2000000000}, 2000000000, 2000000000, paint, ink);
-    kit::draw_circle(canvas, {-2000000000, 0}, 2000000000, ink);
+    kit::draw_circle(canvas, {-2000000000, 0}, 2000000000, ink);  // its rightmost arc
     kit::draw_rectangle(canvas, {-2000000000, -2000000000, 2000000000, 2000000000}, ink);
-    EXPECT_EQ(drawn(canvas), (std::vector<std::string>{"oooooo", "oooooo", "oooooo", "oooooo"}));
+    EXPECT_EQ(drawn(canvas), (std::vector<std::string>{"#ooooo", "#ooooo", "#ooooo", "#ooooo"}));
 }
 
 }  // namespace
