@@ -24,12 +24,32 @@ int extended_code(SDL_Keycode key) {
         default: break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
+    if (key == SDLK_F11) return 133;
+    if (key == SDLK_F12) return 134;
     return 0;
+}
+
+// The keypad without NumLock: its cursor block, and 5 in the middle of it.
+int keypad_code(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_KP_8: return extended_code(SDLK_UP);
+        case SDLK_KP_2: return extended_code(SDLK_DOWN);
+        case SDLK_KP_4: return extended_code(SDLK_LEFT);
+        case SDLK_KP_6: return extended_code(SDLK_RIGHT);
+        case SDLK_KP_7: return extended_code(SDLK_HOME);
+        case SDLK_KP_1: return extended_code(SDLK_END);
+        case SDLK_KP_9: return extended_code(SDLK_PAGEUP);
+        case SDLK_KP_3: return extended_code(SDLK_PAGEDOWN);
+        case SDLK_KP_0: return extended_code(SDLK_INSERT);
+        case SDLK_KP_PERIOD: return extended_code(SDLK_DELETE);
+        case SDLK_KP_5: return 76;
+        default: return 0;
+    }
 }
 
 }  // namespace
 
-std::vector<int> key_codes(SDL_Keycode key) {
+std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
         case SDLK_BACKSPACE: return {8};
         case SDLK_TAB: return {9};
@@ -39,6 +59,9 @@ std::vector<int> key_codes(SDL_Keycode key) {
         default: break;
     }
     if (const int second = extended_code(key); second != 0) return {0, second};
+    // With NumLock on, the keypad's digits and point come as text instead.
+    if (const int second = keypad_code(key); second != 0 && (modifiers & KMOD_NUM) == 0)
+        return {0, second};
     return {};
 }
 

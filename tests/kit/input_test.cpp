@@ -71,26 +71,43 @@ TEST(KitInput, WaitingForAPressEndsWhenItComesOrAfterTheLimit) {
 
 struct KeyCase {
     SDL_Keycode key;
+    Uint16 modifiers;
     std::vector<int> codes;
 };
 
 class KitKeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KitKeyCodeTest, KeyGivesItsCodes) {
-    EXPECT_EQ(kit::key_codes(GetParam().key), GetParam().codes);
+    EXPECT_EQ(kit::key_codes(GetParam().key, GetParam().modifiers), GetParam().codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KitInput, KitKeyCodeTest,
     ::testing::Values(
-        KeyCase{SDLK_BACKSPACE, {8}}, KeyCase{SDLK_TAB, {9}}, KeyCase{SDLK_RETURN, {13}},
-        KeyCase{SDLK_KP_ENTER, {13}}, KeyCase{SDLK_ESCAPE, {27}}, KeyCase{SDLK_UP, {0, 72}},
-        KeyCase{SDLK_DOWN, {0, 80}}, KeyCase{SDLK_LEFT, {0, 75}}, KeyCase{SDLK_RIGHT, {0, 77}},
-        KeyCase{SDLK_HOME, {0, 71}}, KeyCase{SDLK_END, {0, 79}}, KeyCase{SDLK_PAGEUP, {0, 73}},
-        KeyCase{SDLK_PAGEDOWN, {0, 81}}, KeyCase{SDLK_INSERT, {0, 82}},
-        KeyCase{SDLK_DELETE, {0, 83}}, KeyCase{SDLK_F1, {0, 59}}, KeyCase{SDLK_F10, {0, 68}},
-        // typed characters come as text; keys the program cannot read give nothing
-        KeyCase{SDLK_a, {}}, KeyCase{SDLK_F11, {}}, KeyCase{SDLK_LSHIFT, {}}));
+        KeyCase{SDLK_BACKSPACE, KMOD_NONE, {8}}, KeyCase{SDLK_TAB, KMOD_NONE, {9}},
+        KeyCase{SDLK_RETURN, KMOD_NONE, {13}}, KeyCase{SDLK_KP_ENTER, KMOD_NUM, {13}},
+        KeyCase{SDLK_KP_ENTER, KMOD_NONE, {13}}, KeyCase{SDLK_ESCAPE, KMOD_NONE, {27}},
+        KeyCase{SDLK_UP, KMOD_NONE, {0, 72}}, KeyCase{SDLK_DOWN, KMOD_NONE, {0, 80}},
+        KeyCase{SDLK_LEFT, KMOD_NONE, {0, 75}}, KeyCase{SDLK_RIGHT, KMOD_NONE, {0, 77}},
+        KeyCase{SDLK_HOME, KMOD_NONE, {0, 71}}, KeyCase{SDLK_END, KMOD_NONE, {0, 79}},
+        KeyCase{SDLK_PAGEUP, KMOD_NONE, {0, 73}}, KeyCase{SDLK_PAGEDOWN, KMOD_NONE, {0, 81}},
+        KeyCase{SDLK_INSERT, KMOD_NONE, {0, 82}}, KeyCase{SDLK_DELETE, KMOD_NONE, {0, 83}},
+        KeyCase{SDLK_UP, KMOD_NUM, {0, 72}}, KeyCase{SDLK_F1, KMOD_NONE, {0, 59}},
+        KeyCase{SDLK_F10, KMOD_NONE, {0, 68}}, KeyCase{SDLK_F11, KMOD_NONE, {0, 133}},
+        KeyCase{SDLK_F12, KMOD_NUM, {0, 134}},
+        // the keypad without NumLock is a second cursor block, its 5 a key of its own
+        KeyCase{SDLK_KP_8, KMOD_NONE, {0, 72}}, KeyCase{SDLK_KP_2, KMOD_NONE, {0, 80}},
+        KeyCase{SDLK_KP_4, KMOD_NONE, {0, 75}}, KeyCase{SDLK_KP_6, KMOD_NONE, {0, 77}},
+        KeyCase{SDLK_KP_7, KMOD_NONE, {0, 71}}, KeyCase{SDLK_KP_1, KMOD_NONE, {0, 79}},
+        KeyCase{SDLK_KP_9, KMOD_LSHIFT, {0, 73}}, KeyCase{SDLK_KP_3, KMOD_NONE, {0, 81}},
+        KeyCase{SDLK_KP_0, KMOD_NONE, {0, 82}}, KeyCase{SDLK_KP_PERIOD, KMOD_NONE, {0, 83}},
+        KeyCase{SDLK_KP_5, KMOD_NONE, {0, 76}},
+        // with NumLock on they come as text, as do typed characters; keys the program cannot
+        // read give nothing
+        KeyCase{SDLK_KP_8, KMOD_NUM, {}}, KeyCase{SDLK_KP_5, KMOD_NUM | KMOD_CAPS, {}},
+        KeyCase{SDLK_KP_PERIOD, KMOD_NUM, {}}, KeyCase{SDLK_KP_PLUS, KMOD_NONE, {}},
+        KeyCase{SDLK_a, KMOD_NONE, {}}, KeyCase{SDLK_LSHIFT, KMOD_NONE, {}},
+        KeyCase{SDLK_F13, KMOD_NONE, {}}));
 
 TEST(KitInput, TypedTextGivesLatin1CodesAndDropsOtherCharacters) {
     EXPECT_EQ(kit::text_codes("aZ 9"), (std::vector<int>{'a', 'Z', ' ', '9'}));
