@@ -1,7 +1,10 @@
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,16 +18,29 @@ namespace {
 constexpr int sample_rate = 48000;
 constexpr int device_samples = 1024;
 
+// libasound writes its own lines on standard error for every card it cannot find; the user's
+// terminal gets one line of ours instead.
+void drop_sound_library_message(const char*, int, const char*, int, const char*, ...) {}
+
+SDL_AudioDeviceID open_audio_device() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    SDL_AudioSpec want{};
+    want.freq = sample_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = device_samples;
+    return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+}
+
 // Opened on the first tone; 0 when there is no audio device.
 SDL_AudioDeviceID audio_device() {
     static const SDL_AudioDeviceID device = [] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_AudioDeviceID{0};
-        SDL_AudioSpec want{};
-        want.freq = sample_rate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = device_samples;
-        return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        snd_lib_error_set_handler(drop_sound_library_message);
+        const SDL_AudioDeviceID opened = open_audio_device();
+        if (opened == 0)
+            std::fprintf(stderr, "%s: no sound device; tones are silent\n",
+                         program_invocation_short_name);
+        return opened;
     }();
     return device;
 }
