@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -26,12 +27,16 @@ bool has_sound_card() {
 }
 
 // Runs this test again in a child with ALSA as the sound driver; gives its standard error.
+// The child has no display: a tone needs none, and with one libdbus's autolaunch leaves an
+// allocation of its own that LeakSanitizer would report there.
 std::string child_standard_error() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter =
         std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     std::vector<std::string> variables{std::string(child_variable) + "=1", "SDL_AUDIODRIVER=alsa"};
-    for (char** v = environ; *v != nullptr; ++v) variables.emplace_back(*v);
+    for (char** v = environ; *v != nullptr; ++v)
+        if (!std::string_view(*v).starts_with("DISPLAY="))
+            variables.emplace_back(*v);
     std::vector<char*> environment;
     for (std::string& v : variables) environment.push_back(v.data());
     environment.push_back(nullptr);
