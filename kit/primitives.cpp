@@ -9,7 +9,7 @@ namespace kit {
 
 namespace {
 
-// Products of two coordinates of up to 33 bits, squared once more, need 128 bits.
+// The exact decisions for shapes of any size multiply up to four coordinates: 128 bits.
 __extension__ typedef unsigned __int128 wide;
 
 wide square(long long v) { return wide(std::llabs(v)) * wide(std::llabs(v)); }
@@ -56,6 +56,8 @@ long long octant_y(long long r, long long x) {
 // lies outside, reached from where the flat part left off at most one column per row).
 class EllipseQuadrant {
 public:
+    // The walk turns where the outline's slope reaches 1 (ry^2 x >= rx^2 y), after a last flat
+    // step that goes down one row at most.
     EllipseQuadrant(long long rx, long long ry) : rx_(rx), ry_(ry) {
         last_flat_x_ = last_where(0, rx_, [&](long long x) {
             return square(ry_) * wide(x) < square(rx_) * wide(flat_y(x));
@@ -154,8 +156,7 @@ void draw_line(Canvas& canvas, Point a, Point b, Colour c, Rect clip) {
     const long long hi = x_major ? clip.right : clip.bottom;
 
     // The steps whose major coordinate lies inside the clip.
-    const long long first =
-        std::max(major_step > 0 ? lo - major_start : major_start - hi, 0LL);
+    const long long first = std::max(major_step > 0 ? lo - major_start : major_start - hi, 0LL);
     const long long last = std::min(major_step > 0 ? hi - major_start : major_start - lo, major);
     if (first > last) return;
 
@@ -208,6 +209,7 @@ void draw_circle(Canvas& canvas, Point centre, int radius, Colour c) {
         if (x > last) continue;
         walked_to = last + 1;
         long long y = octant_y(r, x);
+        // The next midpoint (x + 1, y - 1/2) against the circle, as the walk from (0, r) has it.
         long long d = (x + 1) * (x + 1) - r * r + y * (y - 1);
         for (; x <= last && x <= y; ++x) {
             plot8(x, y);
@@ -229,7 +231,8 @@ void fill_ellipse(Canvas& canvas, Point centre, int xradius, int yradius, Colour
     const long long top = std::max(cy - ry, 0LL);
     const long long bottom = std::min(cy + ry, canvas.height() - 1LL);
     if (rx == 0 || ry == 0) {
-        for (long long row = top; row <= bottom; ++row) span(canvas, cx - rx, cx + rx, row, outline);
+        for (long long row = top; row <= bottom; ++row)
+            span(canvas, cx - rx, cx + rx, row, outline);
         return;
     }
     if (top > bottom || cx + rx < 0 || cx - rx >= canvas.width()) return;

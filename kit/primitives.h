@@ -1,4 +1,5 @@
-// Drawing primitives over a canvas, pixel-exact and clipped to it.
+// Drawing primitives over a canvas, pixel-exact and clipped to it: any coordinates and radii,
+// in time bounded by the canvas's size.
 #pragma once
 #include "kit/canvas.h"
 

@@ -2,11 +2,13 @@
 // at once, with no overflow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/primitives.h"
@@ -94,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 void expect_diagonal(kit::Point a, kit::Point b) {
     kit::Canvas canvas(5, 5);
     kit::draw_line(canvas, a, b, ink);
-    EXPECT_EQ(drawn(canvas), (std::vector<std::string>{"#....", ".#...", "..#..", "...#.", "....#"}))
-        << a.x << "," << a.y << " to " << b.x << "," << b.y;
+    const std::vector<std::string> diagonal{"#....", ".#...", "..#..", "...#.", "....#"};
+    EXPECT_EQ(drawn(canvas), diagonal) << a.x << "," << a.y << " to " << b.x << "," << b.y;
 }
 
 TEST(KitPrimitives, DiagonalWithHugeEndsStaysTheDiagonal) {
