@@ -1,78 +1,10 @@
-#include <SDL.h>
-#include <alsa/asoundlib.h>
-
-#include <cerrno>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <numbers>
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 #include "console/internal.h"
-#include "kit/clock.h"
-
-namespace {
-
-constexpr int sample_rate = 48000;
-constexpr int device_samples = 1024;
-
-// libasound writes its own lines on standard error for every card it cannot find; the user's
-// terminal gets one line of ours instead.
-void drop_sound_library_message(const char*, int, const char*, int, const char*, ...) {}
-
-SDL_AudioDeviceID open_audio_device() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-    SDL_AudioSpec want{};
-    want.freq = sample_rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = device_samples;
-    return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-}
-
-// Opened on the first tone; 0 when there is no audio device.
-SDL_AudioDeviceID audio_device() {
-    static const SDL_AudioDeviceID device = [] {
-        snd_lib_error_set_handler(drop_sound_library_message);
-        const SDL_AudioDeviceID opened = open_audio_device();
-        if (opened == 0)
-            std::fprintf(stderr, "%s: no sound device; tones are silent\n",
-                         program_invocation_short_name);
-        return opened;
-    }();
-    return device;
-}
-
-std::vector<std::int16_t> sine_wave(int frequency, int ms) {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(sample_rate) * ms / 1000);
-    const double step = 2 * std::numbers::pi * frequency / sample_rate;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(8000 * std::sin(step * static_cast<double>(i)));
-    }
-    return samples;
-}
-
-}  // namespace
+#include "kit/context.h"
 
 void Beep(int frequency, int ms) {
     console::detail::report("beep " + std::to_string(frequency) + " " + std::to_string(ms));
-    if (ms <= 0) return;
-    const SDL_AudioDeviceID device =
-        frequency > 0 && !kit::clock_is_virtual() ? audio_device() : SDL_AudioDeviceID{0};
-    if (device == 0) {
-        kit::sleep_ms(ms);
-        return;
-    }
-    const std::vector<std::int16_t> samples = sine_wave(frequency, ms);
-    SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof samples[0]));
-    SDL_PauseAudioDevice(device, 0);
-    kit::sleep_ms(ms);
-    // A device that stops taking samples must not hold the program.
-    for (int waited = 0; SDL_GetQueuedAudioSize(device) > 0 && waited < 1000; waited += 2) kit::sleep_ms(2);
-    SDL_ClearQueuedAudio(device);
-    // The device still plays its last buffer; stop it after that so it does not run idle.
-    kit::sleep_ms(device_samples * 1000 / sample_rate + 1);
-    SDL_PauseAudioDevice(device, 1);
+    kit::backend().tone(frequency, ms);
 }

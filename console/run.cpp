@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "console/internal.h"
 #include "console/screen_record.h"
-#include "kit/clock.h"
+#include "kit/context.h"
 
 namespace console {
 
@@ -49,7 +49,7 @@ void run(std::string_view command) {
     } else {
         return;
     }
-    if (detail::output_is_terminal()) kit::sleep_ms(command_ms);
+    if (detail::output_is_terminal()) kit::backend().sleep(command_ms);
 }
 
 }  // namespace console

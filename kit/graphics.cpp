@@ -6,22 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "kit/clock.h"
 #include "kit/colours.h"
+#include "kit/context.h"
 #include "kit/fonts.h"
-#include "kit/headless.h"
-#include "kit/input.h"
 #include "kit/primitives.h"
-#include "kit/screen.h"
-#include "kit/style.h"
 #include "kit/text.h"
-#include "kit/window.h"
 
 namespace {
 
-// How long a poll for input that is not there waits for it, so that a program polling in a
-// loop leaves the processor to others while a press is still taken at once.
-constexpr std::chrono::milliseconds poll_wait{10};
+// How long a poll for input that is not there sleeps at most: a program that polls in a loop
+// sleeps until something comes, yet still gets to look at other things now and then.
+constexpr std::chrono::milliseconds poll_wait{1000};
+// kbhit is for loops that do other work between looks, so it only waits a moment.
+constexpr std::chrono::milliseconds key_poll_wait{10};
+constexpr auto no_limit = std::chrono::milliseconds::max();
 
 // Window sides are held to this, far beyond any screen, so a wild size cannot exhaust memory.
 constexpr int max_side = 16384;
@@ -37,19 +35,20 @@ kit::Colour drawing_pixel() { return kit::pixel_of(kit::style().colour); }
 
 int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
     closegraph(ALL_WINDOWS);
-    if (!kit::headless()) kit::sdl::start();
-    width = std::clamp(width, 1, max_side);
-    height = std::clamp(height, 1, max_side);
-    const std::string caption = title != nullptr ? title : "";
+    kit::Context& kit = kit::context();
+    kit::WindowRequest request{std::clamp(width, 1, max_side), std::clamp(height, 1, max_side),
+                               title != nullptr ? title : "", left, top, closeflag, kit.icon,
+                               kit.scale};
     {
-        kit::Screen& s = kit::screen();
+        kit::Screen& s = kit.screen;
         std::lock_guard lock(s.mutex);
-        s.canvas = kit::Canvas(width, height);
-        s.mark_changed();
-        s.window = {true, width, height, left, top, caption, s.window.opened + 1};
+        s.canvas = kit::Canvas(request.width, request.height);
+        s.dirty = true;
+        s.window = {true, request.width, request.height, left, top, request.title,
+                    s.window.opened + 1};
     }
-    kit::style() = kit::Style{};
-    if (!kit::headless()) kit::sdl::open_window({width, height, caption, left, top, closeflag});
+    kit.style = kit::Style{};
+    kit::backend().open(request);
     return 0;
 }
 
@@ -64,17 +63,16 @@ void closegraph(int) {
         s.window.open = false;
         s.canvas = kit::Canvas{};
     }
-    if (!kit::headless()) kit::sdl::close_window();
+    kit::backend().close();
 }
 
 void setwindowicon(int width, int height, const unsigned int* argb) {
     if (width <= 0 || height <= 0 || argb == nullptr) return;
-    kit::sdl::set_icon(
-        width, height,
-        std::vector<unsigned int>(argb, argb + static_cast<std::size_t>(width) * height));
+    kit::context().icon = {width, height,
+                           {argb, argb + static_cast<std::size_t>(width) * height}};
 }
 
-void setwindowscale(int factor) { kit::sdl::set_scale(factor); }
+void setwindowscale(int factor) { kit::context().scale = factor; }
 
 int getmaxx() {
     std::lock_guard lock(kit::screen().mutex);
@@ -153,12 +151,10 @@ int getpixel(int x, int y) {
 
 bool ismouseclick(int kind) {
     kit::Input& in = kit::input();
+    const unsigned long long seen = in.pushes();
     if (in.pending(kind)) return true;
-    if (kit::headless()) {
-        kit::headless_idle();
-        return in.pending(kind);
-    }
-    return in.wait_press_for(kind, poll_wait);
+    kit::backend().wait_for_input(seen, poll_wait);
+    return in.pending(kind);
 }
 
 void getmouseclick(int kind, int& x, int& y) {
@@ -169,22 +165,19 @@ void getmouseclick(int kind, int& x, int& y) {
 
 int getch() {
     kit::Input& in = kit::input();
-    if (!kit::headless()) return in.wait_key();
-    while (!in.has_key()) kit::headless_idle();
-    return *in.take_key();
+    for (;;) {
+        const unsigned long long seen = in.pushes();
+        if (const std::optional<int> key = in.take_key()) return *key;
+        kit::backend().wait_for_input(seen, no_limit);
+    }
 }
 
 bool kbhit() {
     kit::Input& in = kit::input();
+    const unsigned long long seen = in.pushes();
     if (in.has_key()) return true;
-    if (kit::headless()) {
-        kit::headless_idle();
-        return in.has_key();
-    }
-    return in.wait_key_for(poll_wait);
+    kit::backend().wait_for_input(seen, key_poll_wait);
+    return in.has_key();
 }
 
-void delay(int ms) {
-    if (kit::headless()) kit::headless_delay_starts(ms);
-    kit::sleep_ms(ms);
-}
+void delay(int ms) { kit::backend().delay(ms); }

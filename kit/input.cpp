@@ -37,19 +37,6 @@ std::optional<int> Input::take_key() {
     return code;
 }
 
-int Input::wait_key() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !keys_.empty(); });
-    const int code = keys_.front();
-    keys_.pop_front();
-    return code;
-}
-
-bool Input::wait_key_for(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [this] { return !keys_.empty(); });
-}
-
 bool Input::pending(int kind) {
     const int slot = slot_of(kind);
     std::lock_guard lock(mutex_);
@@ -65,16 +52,18 @@ std::optional<Point> Input::take_press(int kind) {
     return press;
 }
 
-bool Input::wait_press_for(int kind, std::chrono::milliseconds limit) {
-    const int slot = slot_of(kind);
-    if (slot < 0) return false;
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return presses_[slot].has_value(); });
-}
-
 unsigned long long Input::pushes() {
     std::lock_guard lock(mutex_);
     return pushes_;
+}
+
+void Input::wait_for_push(unsigned long long seen, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    const auto came = [&] { return pushes_ != seen; };
+    if (limit == std::chrono::milliseconds::max())
+        changed_.wait(lock, came);
+    else
+        changed_.wait_for(lock, limit, came);
 }
 
 void Input::clear() {
@@ -92,11 +81,6 @@ int Input::slot_of(int kind) {
         case WM_MBUTTONDOWN: return 3;
         default: return -1;
     }
-}
-
-Input& input() {
-    static Input* const instance = new Input;  // outlives every thread that may still use it
-    return *instance;
 }
 
 }  // namespace kit

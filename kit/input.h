@@ -21,15 +21,14 @@ public:
 
     bool has_key();
     std::optional<int> take_key();
-    int wait_key();                                      // blocks until a key comes
-    bool wait_key_for(std::chrono::milliseconds limit);  // true when a key waits
 
     bool pending(int kind);
     std::optional<Point> take_press(int kind);
-    bool wait_press_for(int kind, std::chrono::milliseconds limit);  // true when one waits
 
     // Counts every push, so a caller can tell whether anything came meanwhile.
     unsigned long long pushes();
+    // Returns once there were more than `seen` pushes, or after `limit` (no limit: max()).
+    void wait_for_push(unsigned long long seen, std::chrono::milliseconds limit);
     void clear();
 
 private:

@@ -96,9 +96,9 @@ std::vector<int> text_codes(std::string_view utf8) {
     return codes;
 }
 
-int press_kind(Uint8 button, Uint8 clicks) {
+int press_kind(Uint8 button, bool completes_double_click) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return clicks % 2 == 0 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+        case SDL_BUTTON_LEFT: return completes_double_click ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
         case SDL_BUTTON_RIGHT: return WM_RBUTTONDOWN;
         case SDL_BUTTON_MIDDLE: return WM_MBUTTONDOWN;
         default: return 0;

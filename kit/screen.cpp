@@ -1,10 +1,12 @@
 #include "kit/screen.h"
 
+#include "kit/context.h"
+
 namespace kit {
 
-Screen& screen() {
-    static Screen* const instance = new Screen;  // outlives the kit thread at exit
-    return *instance;
+void mark_changed(Screen& s) {
+    if (!s.dirty) backend().present();
+    s.dirty = true;
 }
 
 }  // namespace kit

@@ -1,9 +1,9 @@
-// The open window's picture, shared by the program that draws and the kit thread that shows it.
+// The open window's picture, shared by the program that draws and the thread that shows it.
 #pragma once
 #include <mutex>
 
 #include "kit/canvas.h"
-#include "kit/testing.h"
+#include "kit/window_request.h"
 
 namespace kit {
 
@@ -11,17 +11,12 @@ struct Screen {
     std::mutex mutex;    // guards everything below
     Canvas canvas;       // empty while no window is open
     bool dirty = false;  // changed since it was last shown
-    testing::WindowInfo window;
-    // Called under the lock when a shown picture changes, to wake whoever shows it.
-    void (*on_change)() = nullptr;
-
-    void mark_changed() {
-        if (!dirty && on_change != nullptr) on_change();
-        dirty = true;
-    }
+    WindowInfo window;
 };
 
 Screen& screen();
+// Marks the picture changed and asks the back end to show it; the caller holds the lock.
+void mark_changed(Screen& s);
 
 // Runs draw(canvas) under the lock and marks the picture changed.
 template <class Draw>
@@ -29,7 +24,7 @@ void draw_on_screen(Draw draw) {
     Screen& s = screen();
     std::lock_guard lock(s.mutex);
     draw(s.canvas);
-    s.mark_changed();
+    mark_changed(s);
 }
 
 }  // namespace kit

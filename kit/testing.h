@@ -3,7 +3,8 @@
 #pragma once
 #include <functional>
 #include <stdexcept>
-#include <string>
+
+#include "kit/window_request.h"
 
 namespace kit::testing {
 
@@ -13,8 +14,8 @@ struct InputExhausted : std::runtime_error {
     InputExhausted() : std::runtime_error("scripted input exhausted") {}
 };
 
-// From now on windows open headless (no SDL) and delay() advances a virtual clock.
-// Also clears the queues, the clock, the handlers and any open window.
+// Starts the kit's state afresh on the headless back end: windows are framebuffers only,
+// delay() and tones advance a virtual clock, the queues and handlers are empty.
 void use_headless();
 
 long long elapsed_ms();                      // virtual time spent in delay() and tones
@@ -30,12 +31,7 @@ void on_idle(std::function<void()> handler);
 // picture that a pause is showing.
 void on_delay(std::function<void(int ms)> handler);
 
-struct WindowInfo {
-    bool open = false;
-    int width = 0, height = 0, left = 0, top = 0;
-    std::string title;
-    int opened = 0;                          // windows opened since use_headless()
-};
+using kit::WindowInfo;
 WindowInfo window();
 
 }  // namespace kit::testing

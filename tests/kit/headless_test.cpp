@@ -3,7 +3,7 @@
 #include <chrono>
 #include <vector>
 
-#include "kit/clock.h"
+#include "kit/context.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
 
@@ -17,10 +17,9 @@ protected:
 };
 
 TEST_F(KitHeadless, DelaysAndSleepsAdvanceTheVirtualClockOnly) {
-    EXPECT_TRUE(kit::clock_is_virtual());
     const auto start = std::chrono::steady_clock::now();
     delay(3200);
-    kit::sleep_ms(50);
+    kit::backend().sleep(50);
     kit::testing::advance_clock(100);
     delay(0);
     delay(-5);
@@ -32,7 +31,7 @@ TEST_F(KitHeadless, DelayHandlerSeesEachPauseBeforeTheClockMoves) {
     std::vector<std::pair<int, long long>> seen;
     kit::testing::on_delay([&](int ms) { seen.emplace_back(ms, kit::testing::elapsed_ms()); });
     delay(250);
-    kit::sleep_ms(50);  // a tone, not a delay
+    kit::backend().sleep(50);  // a tone, not a delay
     delay(200);
     EXPECT_EQ(seen, (std::vector<std::pair<int, long long>>{{250, 0}, {200, 300}}));
 }

@@ -51,21 +51,33 @@ TEST(KitInput, AKeyFromAnotherThreadWakesAWaitingReader) {
     std::thread producer([&] {
         for (int code = 1; code <= 500; ++code) in.push_key(code);
     });
-    for (int code = 1; code <= 500; ++code) ASSERT_EQ(in.wait_key(), code);
+    for (int code = 1; code <= 500;) {
+        const auto seen = in.pushes();
+        if (const auto key = in.take_key()) {
+            ASSERT_EQ(*key, code++);
+            continue;
+        }
+        in.wait_for_push(seen, std::chrono::milliseconds::max());
+    }
     producer.join();
 }
 
-TEST(KitInput, WaitingForAPressEndsWhenItComesOrAfterTheLimit) {
+TEST(KitInput, WaitingForInputEndsWhenAnyComesOrAfterTheLimit) {
     kit::Input in;
+    in.push_key('a');  // already there before the wait began: it does not end the wait
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(in.wait_press_for(WM_LBUTTONDOWN, 10ms));
+    in.wait_for_push(in.pushes(), 10ms);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 10ms);
 
+    // A press of any kind ends it, well before the limit.
+    const auto seen = in.pushes();
     std::thread producer([&] {
         std::this_thread::sleep_for(5ms);
-        in.push_press(WM_LBUTTONDOWN, {7, 8});
+        in.push_press(WM_RBUTTONDOWN, {7, 8});
     });
-    EXPECT_TRUE(in.wait_press_for(WM_LBUTTONDOWN, 10s));
+    in.wait_for_push(seen, 10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(in.pending(WM_RBUTTONDOWN));
     producer.join();
 }
 
@@ -121,13 +133,12 @@ TEST(KitInput, TypedTextGivesLatin1CodesAndDropsOtherCharacters) {
 }
 
 TEST(KitInput, MouseButtonsGiveTheirPressKinds) {
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_LEFT, 1), WM_LBUTTONDOWN);
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_LEFT, 2), WM_LBUTTONDBLCLK);
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_LEFT, 3), WM_LBUTTONDOWN);
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_RIGHT, 1), WM_RBUTTONDOWN);
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_RIGHT, 2), WM_RBUTTONDOWN);
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_MIDDLE, 1), WM_MBUTTONDOWN);
-    EXPECT_EQ(kit::press_kind(SDL_BUTTON_X1, 1), 0);
+    EXPECT_EQ(kit::press_kind(SDL_BUTTON_LEFT, false), WM_LBUTTONDOWN);
+    EXPECT_EQ(kit::press_kind(SDL_BUTTON_LEFT, true), WM_LBUTTONDBLCLK);
+    EXPECT_EQ(kit::press_kind(SDL_BUTTON_RIGHT, false), WM_RBUTTONDOWN);
+    EXPECT_EQ(kit::press_kind(SDL_BUTTON_RIGHT, true), WM_RBUTTONDOWN);
+    EXPECT_EQ(kit::press_kind(SDL_BUTTON_MIDDLE, false), WM_MBUTTONDOWN);
+    EXPECT_EQ(kit::press_kind(SDL_BUTTON_X1, false), 0);
 }
 
 TEST(KitInput, ProgramReadsKeysAndPressesThroughTheInterface) {

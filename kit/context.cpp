@@ -1,0 +1,34 @@
+#include "kit/context.h"
+
+#include "kit/graphics.h"
+
+namespace kit {
+
+Context& context() {
+    static Context* const instance = new Context;
+    return *instance;
+}
+
+Backend& backend() {
+    Context& c = context();
+    if (!c.backend) c.backend = platform_backend();
+    return *c.backend;
+}
+
+Screen& screen() { return context().screen; }
+Input& input() { return context().input; }
+Style& style() { return context().style; }
+
+void reset_context(std::unique_ptr<Backend> backend) {
+    closegraph(ALL_WINDOWS);
+    Context& c = context();
+    c.input.clear();
+    c.style = Style{};
+    c.icon = Icon{};
+    c.scale = 0;
+    c.backend = std::move(backend);
+    std::lock_guard lock(c.screen.mutex);
+    c.screen.window = WindowInfo{};
+}
+
+}  // namespace kit

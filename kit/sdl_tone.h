@@ -1,0 +1,10 @@
+// Tones through SDL's audio, opened on the first tone.
+#pragma once
+
+namespace kit {
+
+// Sounds a sine tone and returns when it has sounded; without an audio device, or for
+// frequency 0, it only takes the time.
+void sdl_tone(int frequency, int ms);
+
+}  // namespace kit
