@@ -107,8 +107,6 @@ class InstalledPhoneBook(unittest.TestCase):
         x.close(win)
         self.assertEqual(proc.wait(timeout=10), 0)
 
-    # Expected to fail until the kit shows windows at the scale setwindowscale asks for.
-    @unittest.expectedFailure
     def test_scale_two_doubles_the_window_and_where_its_buttons_take_clicks(self):
         def doubled(point):
             return point[0] * 2, point[1] * 2

@@ -38,7 +38,7 @@ void user(const std::string& title, const std::string& actions) {
 }
 
 void close_box(const std::string& title) {
-    run("python3 -c \"from Xlib import X, display, protocol\n"
+    run("/usr/bin/python3 -c \"from Xlib import X, display, protocol\n"
         "d = display.Display(); w = d.create_resource_object('window', int('$(xdotool search "
         "--name '^" + title + "$' | head -1)'))\n"
         "p = d.intern_atom('WM_PROTOCOLS'); m = d.intern_atom('WM_DELETE_WINDOW')\n"
