@@ -12,7 +12,7 @@
 #include "phonebook/contact_file.h"
 #include "phonebook/contact_match.h"
 #include "phonebook/contact_text.h"
-#include "phonebook/store.h"
+#include "phonebook/record_cursor.h"
 
 namespace {
 
@@ -54,10 +54,18 @@ BookDirectory& directory() {
     return d;
 }
 
+// The count as the store takes it: one read of the file, its records counted.
+int countBook() {
+    static char text[textSize];
+    int length = 0;
+    readBook(text, length);
+    return countRecords(text, length);
+}
+
 void BM_Count(benchmark::State& state) {
     directory();
-    for (auto _ : state) benchmark::DoNotOptimize(nameCounter());
-    state.counters["records"] = nameCounter();
+    for (auto _ : state) benchmark::DoNotOptimize(countBook());
+    state.counters["records"] = countBook();
 }
 BENCHMARK(BM_Count)->Unit(benchmark::kMillisecond);
 
@@ -68,8 +76,13 @@ void BM_Search(benchmark::State& state) {
         structure cursor;
         setToZero(&cursor);
         bool found = false;
-        const int count = nameCounter();
-        for (int i = 0; i < count; ++i) comparison("Nobody", "Home", &cursor, found);
+        const int count = countBook();
+        char text[textSize], name[fieldSize], type[fieldSize], number[fieldSize];
+        for (int i = 0; i < count; ++i) {
+            int length = 0;
+            readBook(text, length);
+            found = compareRecord(text, length, &cursor, "NOBODY", "HOME", name, type, number) || found;
+        }
         benchmark::DoNotOptimize(found);
     }
 }
@@ -81,7 +94,7 @@ void BM_DeleteOne(benchmark::State& state) {
     char text[textSize];
     char rest[textSize];
     for (auto _ : state) {
-        const int count = nameCounter();
+        const int count = countBook();
         int length = 0;
         readBook(text, length);
         int start = 0, end = 0;
@@ -99,7 +112,7 @@ void BM_Add(benchmark::State& state) {
     char text[textSize];
     for (auto _ : state) {
         int length = 0;
-        fileIn(old, length);
+        readBook(old, length);
         benchmark::DoNotOptimize(textWithRecord(old, length, "Ann", "Home", "12", text));
     }
 }

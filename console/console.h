@@ -1,16 +1,13 @@
 // The console layer: what the programs ask of the terminal beside their window.
 #pragma once
-#include <functional>
 #include <iosfwd>
 #include <string_view>
 
 namespace console {
 
-// Streams the programs read and write; standard input and output unless a test attaches others.
+// Streams the programs read and write: standard input and output (tests attach others).
 std::istream& in();
 std::ostream& out();
-void attach(std::istream& in, std::ostream& out);
-void detach();
 
 // A console command: "cls", "color XY" (two hexadecimal digits), "pause" or "PAUSE".
 // Unknown commands are ignored.
@@ -21,12 +18,6 @@ void sync_input();
 
 // A pause made of counting alone; the optimiser cannot remove it.
 void count_pause(long increments);
-
-// Every command, tone and counted pause is reported here ("cls", "color 1e", "PAUSE",
-// "beep 2500 50", "count 10000000"), in order; for tests.
-void on_event(std::function<void(std::string_view)> listener);
-// Counted pauses are reported but not counted; for tests.
-void skip_counting(bool skip);
 
 }  // namespace console
 

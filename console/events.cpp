@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "console/console.h"
 #include "console/internal.h"
+#include "console/testing.h"
 
 namespace console {
 
@@ -10,8 +10,12 @@ std::function<void(std::string_view)> listener;
 bool skip = false;
 }  // namespace
 
+namespace testing {
+
 void on_event(std::function<void(std::string_view)> new_listener) { listener = std::move(new_listener); }
 void skip_counting(bool new_skip) { skip = new_skip; }
+
+}  // namespace testing
 
 namespace detail {
 

@@ -8,6 +8,7 @@
 #include "console/line_reader.h"
 #include "console/recording_buffer.h"
 #include "console/screen_record.h"
+#include "console/testing.h"
 
 namespace console {
 
@@ -49,6 +50,8 @@ Streams& streams() {
 std::istream& in() { return streams().input; }
 std::ostream& out() { return *streams().output; }
 
+namespace testing {
+
 void attach(std::istream& in, std::ostream& out) {
     Streams& s = streams();
     s.reader.set_source(in.rdbuf());
@@ -66,6 +69,8 @@ void detach() {
     s.input.tie(s.output);
     s.attached = false;
 }
+
+}  // namespace testing
 
 namespace detail {
 

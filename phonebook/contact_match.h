@@ -1,7 +1,7 @@
 // Comparing records with the keys of a search or a delete: name and type must equal the keys,
 // letter case aside; the number is never compared.
 #pragma once
-#include "phonebook/store.h"
+#include "phonebook/record_cursor.h"
 
 // The search's step: scans the record at the cursor and takes it apart by the filtered reading
 // into name, type and number (fieldSize bytes each). True when it matches the keys; false also

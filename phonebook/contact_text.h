@@ -3,7 +3,7 @@
 // Every function stays within the length it is given, whatever the text holds; a reader never
 // holds more than textSize bytes, so text beyond them is not looked at.
 #pragma once
-#include "phonebook/store.h"
+#include "phonebook/record_cursor.h"
 
 constexpr int textSize = 14000;  // the file text every reader holds, and the largest file
 constexpr int fieldSize = 50;    // one field: at most 49 characters and a zero

@@ -1,4 +1,4 @@
-#include "phonebook/store.h"
+#include "phonebook/record_cursor.h"
 
 void setToZero(structure* cursor) {
     cursor->position = 0;

@@ -1,17 +1,9 @@
 // The contact store's operations on "Phone book.txt". Each takes what it needs from the
 // user through g1 and opens and closes the file itself.
 #pragma once
-#include <cstdint>
-
 #include "phonebook/contact_file.h"
+#include "phonebook/record_cursor.h"
 
-// Scan cursor of a record walk.
-struct structure {
-    std::int32_t position;
-    std::int32_t totalLength;
-};
-
-void setToZero(structure* cursor);
 int nameCounter();
 // Takes the contact data (the text before the first "}") into buffer (textSize bytes), with a
 // zero behind it when there is room, and its length into length.

@@ -1,6 +1,6 @@
 # Debian packages the project needs, sourced by the run and test scripts.
-BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libasound2-dev
-                libgtest-dev libbenchmark-dev libx11-dev)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3 python3-pil python3-xlib xtrace
+BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libasound2-dev libx11-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev
+               xvfb xauth xdotool x11-utils imagemagick python3 python3-pil python3-xlib xtrace
                xterm tmux clang libclang-rt-14-dev hershey-fonts-data)
 PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream man-db)

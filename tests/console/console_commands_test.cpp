@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/testing.h"
 #include "kit/testing.h"
 
 namespace {
@@ -14,19 +15,19 @@ class ConsoleCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::testing::use_headless();
-        console::attach(input, output);
-        console::on_event([this](std::string_view event) { events.emplace_back(event); });
-        console::skip_counting(false);
+        console::testing::attach(input, output);
+        console::testing::on_event([this](std::string_view event) { events.emplace_back(event); });
+        console::testing::skip_counting(false);
     }
     void TearDown() override {
-        console::on_event(nullptr);
-        console::skip_counting(false);
-        console::detach();
+        console::testing::on_event(nullptr);
+        console::testing::skip_counting(false);
+        console::testing::detach();
     }
     void script(const std::string& text) {
         input.str(text);
         input.clear();
-        console::attach(input, output);
+        console::testing::attach(input, output);
     }
 
     std::istringstream input;
@@ -101,9 +102,9 @@ TEST_F(ConsoleCommandsTest, SyncAfterAPeekDiscardsThatLine) {
 }
 
 TEST_F(ConsoleCommandsTest, SkippedCountingIsStillReported) {
-    console::skip_counting(true);
+    console::testing::skip_counting(true);
     console::count_pause(100'000'000'000L);  // would take minutes if counted
-    console::skip_counting(false);
+    console::testing::skip_counting(false);
     console::count_pause(10'000);
     EXPECT_EQ(events, (std::vector<std::string>{"count 100000000000", "count 10000"}));
 }

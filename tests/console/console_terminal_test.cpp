@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/testing.h"
 #include "console/internal.h"
 #include "kit/testing.h"
 
@@ -43,7 +44,7 @@ TerminalRun run_on_terminal(const std::function<void()>& child,
     winsize size{terminal_rows, terminal_columns, 0, 0};
     const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
-        console::detach();
+        console::testing::detach();
         kit::testing::use_headless();  // pacing shows on the virtual clock
         child();
         std::_Exit(3);
@@ -121,7 +122,7 @@ TEST(ConsoleTerminal, ColoursRepaintWhatATerminalWithoutDefaultsShows) {
 TEST(ConsoleTerminal, NothingIsAskedOrWrittenWhenOutputIsNoTerminal) {
     const TerminalRun run = run_on_terminal([] {
         if (!std::freopen("/dev/null", "w", stdout)) std::_Exit(4);
-        console::detach();
+        console::testing::detach();
         console::run("color 1e");
         console::out() << "text";
         console::run("cls");

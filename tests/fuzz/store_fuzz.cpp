@@ -7,7 +7,7 @@
 
 #include "phonebook/contact_match.h"
 #include "phonebook/contact_text.h"
-#include "phonebook/store.h"
+#include "phonebook/record_cursor.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/testing.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
 #include "phonebook/gui.h"
@@ -42,12 +43,12 @@ struct ConsoleCapture {
     std::vector<std::string> events;
 
     ConsoleCapture() {
-        console::attach(in, out);
-        console::on_event([this](std::string_view e) { events.emplace_back(e); });
+        console::testing::attach(in, out);
+        console::testing::on_event([this](std::string_view e) { events.emplace_back(e); });
     }
     ~ConsoleCapture() {
-        console::on_event({});
-        console::detach();
+        console::testing::on_event({});
+        console::testing::detach();
     }
     std::vector<std::string> tones() const {
         std::vector<std::string> t;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/testing.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
 #include "phonebook/contact_text.h"
@@ -59,8 +60,8 @@ bool showsMessage(const std::string& text) {
 class StoreDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        console::attach(consoleIn, consoleOut);
-        console::on_event([this](std::string_view e) { events.emplace_back(e); });
+        console::testing::attach(consoleIn, consoleOut);
+        console::testing::on_event([this](std::string_view e) { events.emplace_back(e); });
         freshWindow();
     }
     // A new headless window (the kit forgets the idle handler with the old one).
@@ -77,8 +78,8 @@ protected:
     }
     void TearDown() override {
         kit::testing::on_idle({});
-        console::on_event({});
-        console::detach();
+        console::testing::on_event({});
+        console::testing::detach();
     }
 
     static void type(const std::string& keys) {
@@ -490,8 +491,8 @@ TEST_F(StoreDialogTest, UnopenableFileEndsTheProgram) {
             if (!dropRoot()) return 2;
             std::ofstream out(consoleFile);
             std::istringstream in;
-            console::attach(in, out);
-            console::on_event([&out](std::string_view e) { out << "<" << e << ">"; });
+            console::testing::attach(in, out);
+            console::testing::on_event([&out](std::string_view e) { out << "<" << e << ">"; });
             freshWindow();
             type(c.keys);
             clickWhenWaiting(firstButtonX, buttonY);

@@ -227,7 +227,7 @@ TEST_F(TicTacToeGameTest, PlayingAgainOpensANewWindowAndTheFirstPlayerOpens) {
     // At the first clear of the second game, its new window lacks the first game's cross in box 1.
     bool checked = false;
     bool secondBoardEmpty = false;
-    console::on_event([&](std::string_view name) {
+    console::testing::on_event([&](std::string_view name) {
         events.push_back({std::string(name), output.str().size()});
         if (name != "cls" || checked || kit::testing::window().opened != 3) return;
         checked = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/testing.h"
 #include "kit/testing.h"
 #include "tests/support/scratch_dir.h"
 
@@ -23,21 +24,21 @@ protected:
 
     void SetUp() override {
         kit::testing::use_headless();
-        console::skip_counting(true);
-        console::on_event([this](std::string_view name) { events.push_back({std::string(name), output.str().size()}); });
-        console::attach(input, output);
+        console::testing::skip_counting(true);
+        console::testing::on_event([this](std::string_view name) { events.push_back({std::string(name), output.str().size()}); });
+        console::testing::attach(input, output);
     }
 
     void TearDown() override {
-        console::on_event(nullptr);
-        console::skip_counting(false);
-        console::detach();
+        console::testing::on_event(nullptr);
+        console::testing::skip_counting(false);
+        console::testing::detach();
     }
 
     void script(const std::string& text) {
         input.str(text);
         input.clear();
-        console::attach(input, output);
+        console::testing::attach(input, output);
     }
 
     std::string text() const { return output.str(); }
