@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "phonebook/contact_file_line_ends.h"
 #include "phonebook/contact_text.h"
 #include "phonebook/link_target.h"
 
@@ -44,17 +45,6 @@ int writeFully(int fd, const char* from, int count) {
         done += static_cast<int>(n);
     }
     return done;
-}
-
-// Files made on Windows end their lines with CR LF; the text sees one "\n".
-int joinLineEnds(char* text, int length) {
-    if (std::memchr(text, '\r', length) == nullptr) return length;
-    int out = 0;
-    for (int in = 0; in < length; ++in) {
-        if (text[in] == '\r' && in + 1 < length && text[in + 1] == '\n') continue;
-        text[out++] = text[in];
-    }
-    return out;
 }
 
 // Makes the durable part of a rename: the entry in the directory of path.
@@ -143,7 +133,7 @@ ReadStatus readBook(char* text, int& length) {
     close(fd);
     const bool failed = got < 0;
     if (failed) got = 0;
-    length = joinLineEnds(text, static_cast<int>(got));
+    length = joinLineEnds(text, static_cast<int>(got));  // a file made on Windows
     std::memset(text + length, 0, textSize - length);
     if (failed) return ReadStatus::readFailed;
     return tooBig ? ReadStatus::tooBig : ReadStatus::read;
