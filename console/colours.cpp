@@ -38,6 +38,10 @@ std::optional<Colours> parse_colour_command(std::string_view command) {
     return Colours{background, foreground};
 }
 
+unsigned short console_attribute(Colours colours) {
+    return static_cast<unsigned short>(colours.background << 4 | colours.foreground);
+}
+
 std::string default_colours_sequence(Colours colours) {
     const Rgb bg = palette[colours.background];
     const Rgb fg = palette[colours.foreground];

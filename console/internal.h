@@ -12,6 +12,26 @@ bool output_is_terminal();
 // in() is standard input and that is a terminal.
 bool input_is_terminal();
 
+// Per platform (the _posix and _windows files): the terminal, a console window on Windows.
+bool stdout_is_terminal();
+bool stdin_is_terminal();
+// The terminal shows new colours only on text written again, so the layer keeps what it shows.
+bool repaints_from_record();
+// A line typed at the terminal shows there as it is typed.
+bool typed_lines_echo();
+// Clears the whole terminal and homes the cursor.
+void clear_terminal();
+// Gives the whole terminal these colours, text already shown included, and makes sure
+// the terminal's own colours come back at exit.
+struct Colours;
+void set_terminal_colours(Colours colours);
+// A pause's key: begin before the prompt shows (false when keys cannot be read one by one),
+// then wait for one key.
+bool begin_key_wait();
+void wait_for_key();
+// Throws away the keys typed ahead at the terminal.
+void discard_typed_ahead();
+
 void report(std::string_view event);
 bool counting_skipped();
 
@@ -24,6 +44,9 @@ struct Colours {
 };
 // "color XY" with two hexadecimal digits; nothing for any other text.
 std::optional<Colours> parse_colour_command(std::string_view command);
+// The Windows console's character attribute for these colours: background in the high four
+// bits, foreground in the low four, with the same digits as the colour command.
+unsigned short console_attribute(Colours colours);
 // OSC 11/10: the terminal's default background and foreground, which text already shown in
 // them takes at once.
 std::string default_colours_sequence(Colours colours);
@@ -41,12 +64,10 @@ struct TerminalAnswer {
     bool device_attributes = false;  // the DA1 answer is complete
 };
 TerminalAnswer parse_terminal_answer(std::string_view bytes);
+
+// POSIX terminals only.
 // Whether the terminal on standard output takes OSC 10/11; asked on the first call only.
 bool terminal_sets_default_colours();
-
-// Gives the whole terminal these colours, text already shown included, and makes sure
-// the terminal's own colours come back at exit.
-void set_terminal_colours(Colours colours);
 // Restores the terminal's colours at exit, however the program ends, from now on.
 void restore_colours_at_exit();
 
@@ -54,8 +75,15 @@ void restore_colours_at_exit();
 // descriptor is no terminal.
 bool enter_raw_mode(int terminal);
 void leave_raw_mode();
-// Waits for one key on standard input, then gives the terminal back its line mode.
-void read_key_and_leave_raw_mode();
+
+// A key event of the Windows console: the key went down or up, and its virtual-key code.
+struct ConsoleKeyEvent {
+    bool down;
+    int virtual_key;
+};
+// Whether a pause ends at this event: a key going down that is more than a modifier or a lock
+// alone, as the Windows console's own pause has it.
+bool is_pause_key(ConsoleKeyEvent event);
 
 // The next byte of input, or -1 when none comes within timeout_ms (-1: no limit) or the
 // input has ended.

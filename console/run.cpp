@@ -1,10 +1,7 @@
-#include <unistd.h>
-
-#include <iostream>
+#include <ostream>
 
 #include "console/console.h"
 #include "console/internal.h"
-#include "console/screen_record.h"
 #include "kit/context.h"
 
 namespace console {
@@ -16,19 +13,18 @@ constexpr int command_ms = 30;
 
 void clear_screen() {
     if (detail::output_is_terminal()) {
-        std::cout << detail::clear_sequence << std::flush;
-        screen_record().clear();
+        detail::clear_terminal();
     } else {
         out() << '\f' << std::flush;  // what a cleared console leaves in redirected output
     }
 }
 
 void pause() {
-    // Raw mode first, so that a key pressed as soon as the prompt shows is not echoed.
-    const bool raw = detail::input_is_terminal() && detail::enter_raw_mode(STDIN_FILENO);
+    // Keys are taken one by one before the prompt shows, so that one pressed at once is not echoed.
+    const bool by_key = detail::input_is_terminal() && detail::begin_key_wait();
     out() << "Press any key to continue . . . " << std::flush;
-    if (raw) {
-        detail::read_key_and_leave_raw_mode();
+    if (by_key) {
+        detail::wait_for_key();
     } else {
         in().get();  // the end of input lets the program go on
     }

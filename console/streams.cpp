@@ -1,6 +1,3 @@
-#include <termios.h>
-#include <unistd.h>
-
 #include <iostream>
 
 #include "console/console.h"
@@ -16,9 +13,8 @@ namespace {
 
 // A line typed at the terminal shows there as the terminal echoed it.
 void record_echo(std::string_view line) {
-    if (!detail::input_is_terminal() || !detail::output_is_terminal()) return;
-    termios mode;
-    if (tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ECHO)) screen_record().add(line);
+    if (detail::input_is_terminal() && detail::output_is_terminal() && detail::typed_lines_echo())
+        screen_record().add(line);
 }
 
 struct Streams {
@@ -30,7 +26,9 @@ struct Streams {
         input.tie(output);
     }
     // On a terminal the console keeps what it shows, to repaint it in new colours.
-    std::ostream* standard_output() { return isatty(STDOUT_FILENO) ? &recorded_output : &std::cout; }
+    std::ostream* standard_output() {
+        return detail::repaints_from_record() && detail::stdout_is_terminal() ? &recorded_output : &std::cout;
+    }
 
     RecordingBuffer recorder{std::cout.rdbuf(), screen_record()};
     std::ostream recorded_output{&recorder};
@@ -74,8 +72,8 @@ void detach() {
 
 namespace detail {
 
-bool output_is_terminal() { return !streams().attached && isatty(STDOUT_FILENO); }
-bool input_is_terminal() { return !streams().attached && isatty(STDIN_FILENO); }
+bool output_is_terminal() { return !streams().attached && stdout_is_terminal(); }
+bool input_is_terminal() { return !streams().attached && stdin_is_terminal(); }
 
 }  // namespace detail
 

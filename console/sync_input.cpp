@@ -1,6 +1,3 @@
-#include <termios.h>
-#include <unistd.h>
-
 #include <istream>
 
 #include "console/console.h"
@@ -14,7 +11,7 @@ void sync_input() {
     while (buffer->in_avail() > 0) {
         if (buffer->sbumpc() == '\n') break;
     }
-    if (detail::input_is_terminal()) tcflush(STDIN_FILENO, TCIFLUSH);
+    if (detail::input_is_terminal()) detail::discard_typed_ahead();
 }
 
 }  // namespace console

@@ -1,6 +1,8 @@
 // Colour commands: which are accepted and what the terminal is sent for them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "console/internal.h"
 
 namespace {
@@ -61,6 +63,17 @@ TEST(ConsoleColours, TerminalAnswersTellWhetherDefaultsCanBeSet) {
         const auto answer = console::detail::parse_terminal_answer(c.answer);
         EXPECT_EQ(answer.default_colours, c.default_colours) << c.name;
         EXPECT_EQ(answer.device_attributes, c.device_attributes) << c.name;
+    }
+}
+
+// The Windows console takes a colour command's digits as one attribute: background high.
+TEST(ConsoleColours, WindowsAttributeHasTheCommandsDigits) {
+    const std::pair<const char*, unsigned short> cases[] = {
+        {"color 1e", 0x1e}, {"color 0c", 0x0c}, {"color f0", 0xf0}, {"color 7E", 0x7e}};
+    for (const auto& [command, attribute] : cases) {
+        const auto colours = parse_colour_command(command);
+        ASSERT_TRUE(colours) << command;
+        EXPECT_EQ(console::detail::console_attribute(*colours), attribute) << command;
     }
 }
 

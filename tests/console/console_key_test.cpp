@@ -69,4 +69,29 @@ TEST(ConsoleKey, ReadsTheBytesOfExactlyOneKey) {
     }
 }
 
+// On the Windows console a pause ends at a key going down, not at a modifier or a lock alone.
+TEST(ConsoleKey, WindowsPauseTakesAKeyPressNotAModifier) {
+    struct Case {
+        const char* name;
+        console::detail::ConsoleKeyEvent event;
+        bool ends_pause;
+    };
+    const Case cases[] = {
+        {"letter down", {true, 'A'}, true},
+        {"letter up", {false, 'A'}, false},
+        {"Enter", {true, 0x0d}, true},
+        {"Escape", {true, 0x1b}, true},
+        {"F1", {true, 0x70}, true},
+        {"cursor up", {true, 0x26}, true},
+        {"character without a key (pasted)", {true, 0}, true},
+        {"Shift", {true, 0x10}, false},
+        {"left Ctrl", {true, 0xa2}, false},
+        {"Alt", {true, 0x12}, false},
+        {"Caps Lock", {true, 0x14}, false},
+        {"Windows key", {true, 0x5b}, false},
+        {"Num Lock", {true, 0x90}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(console::detail::is_pause_key(c.event), c.ends_pause) << c.name;
+}
+
 }  // namespace

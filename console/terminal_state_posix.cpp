@@ -99,7 +99,9 @@ void leave_raw_mode() {
     raw_terminal = -1;
 }
 
-void read_key_and_leave_raw_mode() {
+bool begin_key_wait() { return enter_raw_mode(STDIN_FILENO); }
+
+void wait_for_key() {
     read_key(standard_input_byte);
     leave_raw_mode();
 }
