@@ -5,9 +5,11 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -56,6 +58,28 @@ enum class Command { none, open, close, quit };
     std::quick_exit(0);
 }
 
+// libdbus finds a session bus by its address or at $XDG_RUNTIME_DIR/bus; without either it
+// would launch one.
+bool session_bus_known() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    return runtime != nullptr && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 &&
+           S_ISSOCK(bus.st_mode);
+}
+
+// SDL's start connects to the session bus, and where there is none libdbus runs dbus-launch:
+// a fork and an exec before the window opens, and a bus daemon left running where it is
+// installed. Nothing the kit uses needs a bus then, so an address that opens nothing stands
+// in while SDL starts (the program's other threads wait meanwhile, and children never see it).
+int init_video_subsystem() {
+    const bool no_bus = !session_bus_known();
+    if (no_bus) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (no_bus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    return status;
+}
+
 std::string init_video() {
     constexpr const char* no_display = "cannot open a window: no display (is DISPLAY set?)";
     const char* display = std::getenv("DISPLAY");
@@ -69,7 +93,7 @@ std::string init_video() {
     // the compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (init_video_subsystem() != 0) {
         return std::string("cannot open a window on display ") + (display ? display : "") + ": " +
                SDL_GetError();
     }
@@ -144,6 +168,9 @@ public:
     void present() override { wake(); }
 
     void wait_for_input(unsigned long long seen, std::chrono::milliseconds limit) override {
+        // A program that waits for input longer than a frame has drawn what it means to show:
+        // shown now, rather than when the next frame is due (its first menu a frame sooner).
+        if (limit > frame_interval) show_now();
         input().wait_for_push(seen, limit);
     }
 
@@ -173,6 +200,15 @@ private:
         started_ = true;
         thread_ = std::thread([this] { run(); });
         std::atexit([] { instance_->stop_at_exit(); });
+    }
+
+    void show_now() {
+        {
+            std::lock_guard lock(screen().mutex);
+            if (!screen().dirty) return;
+        }
+        show_now_ = true;
+        wake();
     }
 
     void wake() {
@@ -297,12 +333,13 @@ private:
         w.last_present = Clock::now();
     }
 
-    static void present_if_due(Window& w) {
+    void present_if_due(Window& w) {
+        const bool asked = show_now_.exchange(false);
         if (w.window == nullptr) return;
         bool due = false;
         {
             std::lock_guard lock(screen().mutex);
-            due = screen().dirty && Clock::now() >= w.last_present + frame_interval;
+            due = screen().dirty && (asked || Clock::now() >= w.last_present + frame_interval);
         }
         if (due) present(w);
     }
@@ -375,6 +412,7 @@ private:
     Command command_ = Command::none;
     WindowRequest request_;
     int wake_fd_ = -1;    // the program's wake-up for the kit thread
+    std::atomic<bool> show_now_ = false;  // the program waits: present without waiting for a frame
     std::thread thread_;
 };
 
