@@ -7,8 +7,11 @@ namespace kit {
 namespace {
 
 // Row fills are the kit's hot loop (a full-window bar writes 2.8 MB): built for the widest
-// vector stores too, and the processor's best picked at start-up.
+// vector stores too, and the processor's best picked at start-up. The pick needs ELF's ifunc,
+// which Windows' executables do not have.
+#ifdef __ELF__
 [[gnu::target_clones("avx512f", "avx2", "default")]]
+#endif
 void fill_pixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
     std::fill_n(first, count, value);
 }

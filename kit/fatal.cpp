@@ -1,16 +1,17 @@
 #include "kit/fatal.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+
+#include "kit/program_name.h"
 
 namespace kit {
 
 void fatal(std::string_view message) {
     std::cout.flush();
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %.*s\n", program_invocation_short_name,
+    std::fprintf(stderr, "%s: %.*s\n", program_name().c_str(),
                  static_cast<int>(message.size()), message.data());
     std::exit(1);
 }
