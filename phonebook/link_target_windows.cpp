@@ -28,11 +28,9 @@ bool linkTarget(const char* name, char* path, int size) {
         errno = ENAMETOOLONG;
         return false;
     }
-    const DWORD attributes = GetFileAttributesW(wideName);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return copyName(name, path, size);
-    // Opening follows the whole chain; the handle then names the file at its end. A dangling
-    // link cannot be opened, so it is saved over by its own name.
+    // Opening follows the whole chain; the handle then names the file at its end. Every file is
+    // asked, not only those marked as links: Wine does not mark the Unix links it follows. A
+    // missing file, or a dangling link, cannot be opened and keeps its own name.
     const HANDLE file = CreateFileW(wideName, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return copyName(name, path, size);
