@@ -4,3 +4,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                xvfb xauth xdotool x11-utils imagemagick python3 python3-pil python3-xlib xtrace
                xterm tmux clang libclang-rt-14-dev hershey-fonts-data)
 PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream man-db)
+# The Windows programs, cross-built with MinGW-w64, and their tests under Wine (GoogleTest
+# built from the sources Debian installs under /usr/src/googletest).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make zip googletest wine wine64)

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Cross-builds phonebook.exe and tictactoe.exe for 64-bit Windows with MinGW-w64, statically
+# linked so that they need nothing but Windows itself, in a build directory of its own (default
+# build-windows), zips them with README.md and LICENSE there, and prints the zip's path.
+# Further arguments go to CMake (the test command adds -DBUILD_TESTING=ON).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install_packages.sh "${WINDOWS_PACKAGES[@]}"
+build=${1:-build-windows}
+shift $(($# > 0 ? 1 : 0))
+
+cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target phonebook tictactoe
+
+programs=("$build/phonebook/phonebook.exe" "$build/tictactoe/tictactoe.exe")
+# Only Windows' own libraries may be left to load at run time.
+for program in "${programs[@]}"; do
+  foreign=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' |
+            grep -viE '^(kernel32|user32|gdi32|winmm|ole32|advapi32|shell32|msvcrt)\.dll$' || true)
+  if [ -n "$foreign" ]; then
+    echo "$program needs libraries that Windows does not have: $foreign" >&2
+    exit 1
+  fi
+done
+
+version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+zip="$build/phonebook-tictactoe-$version-windows-x64.zip"
+rm -f "$zip"
+zip -q -j -X "$zip" "${programs[@]}" README.md LICENSE
+echo "$zip"
