@@ -1,13 +1,13 @@
 // Console commands, pauses and input sync on attached streams, as the programs' tests use them.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "console/testing.h"
 #include "kit/testing.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -15,24 +15,10 @@ class ConsoleCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::testing::use_headless();
-        console::testing::attach(input, output);
-        console::testing::on_event([this](std::string_view event) { events.emplace_back(event); });
-        console::testing::skip_counting(false);
-    }
-    void TearDown() override {
-        console::testing::on_event(nullptr);
-        console::testing::skip_counting(false);
-        console::testing::detach();
-    }
-    void script(const std::string& text) {
-        input.str(text);
-        input.clear();
-        console::testing::attach(input, output);
+        console::testing::skip_counting(false);  // the console's own pauses count here
     }
 
-    std::istringstream input;
-    std::ostringstream output;
-    std::vector<std::string> events;
+    ConsoleCapture console;
 };
 
 TEST_F(ConsoleCommandsTest, CommandsAreReportedInOrderAndOnlyClsWritesWhenRedirected) {
@@ -41,27 +27,27 @@ TEST_F(ConsoleCommandsTest, CommandsAreReportedInOrderAndOnlyClsWritesWhenRedire
     console::run("dir");
     console::count_pause(1000);
     Beep(2500, 50);
-    EXPECT_EQ(events, (std::vector<std::string>{"cls", "color 1e", "dir", "count 1000", "beep 2500 50"}));
+    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"cls", "color 1e", "dir", "count 1000", "beep 2500 50"}));
     // Redirected output: a form feed for the clear, nothing for colours or unknown commands.
-    EXPECT_EQ(output.str(), "\f");
+    EXPECT_EQ(console.text(), "\f");
     EXPECT_EQ(kit::testing::elapsed_ms(), 50);  // only the tone takes time off a terminal
 }
 
 TEST_F(ConsoleCommandsTest, PauseTakesOneCharacterAndEndsTheLine) {
-    script("xy\n");
-    output << "before";
+    console.script("xy\n");
+    console.output() << "before";
     console::run("PAUSE");
-    EXPECT_EQ(output.str(), "beforePress any key to continue . . . \n");
+    EXPECT_EQ(console.text(), "beforePress any key to continue . . . \n");
     EXPECT_EQ(console::in().get(), 'y');
     console::run("pause");
-    EXPECT_EQ(events, (std::vector<std::string>{"PAUSE", "pause"}));
+    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"PAUSE", "pause"}));
 }
 
 TEST_F(ConsoleCommandsTest, PauseAtEndOfInputContinues) {
-    script("");
+    console.script("");
     console::run("PAUSE");
     console::run("PAUSE");
-    EXPECT_EQ(output.str(), "Press any key to continue . . . \nPress any key to continue . . . \n");
+    EXPECT_EQ(console.text(), "Press any key to continue . . . \nPress any key to continue . . . \n");
 }
 
 // sync_input discards the rest of the line already read, never a line not yet begun.
@@ -80,7 +66,7 @@ TEST_F(ConsoleCommandsTest, SyncDiscardsOnlyTheRestOfTheLineAlreadyRead) {
         {"", 0, ""},                         // end of input: returns at once
     };
     for (const Case& c : cases) {
-        script(c.input);
+        console.script(c.input);
         for (int i = 0; i < c.read_first; ++i) console::in().get();
         console::sync_input();
         std::string left;
@@ -91,7 +77,7 @@ TEST_F(ConsoleCommandsTest, SyncDiscardsOnlyTheRestOfTheLineAlreadyRead) {
 
 TEST_F(ConsoleCommandsTest, SyncAfterAPeekDiscardsThatLine) {
     // An empty name line: the read stops at the line end, which the next sync discards.
-    script("\nBob\n");
+    console.script("\nBob\n");
     char name[20] = {};
     console::in().get(name, sizeof name);
     EXPECT_TRUE(console::in().fail());
@@ -106,7 +92,7 @@ TEST_F(ConsoleCommandsTest, SkippedCountingIsStillReported) {
     console::count_pause(100'000'000'000L);  // would take minutes if counted
     console::testing::skip_counting(false);
     console::count_pause(10'000);
-    EXPECT_EQ(events, (std::vector<std::string>{"count 100000000000", "count 10000"}));
+    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"count 100000000000", "count 10000"}));
 }
 
 TEST_F(ConsoleCommandsTest, BeepTakesItsTimeOnTheVirtualClock) {
@@ -114,7 +100,7 @@ TEST_F(ConsoleCommandsTest, BeepTakesItsTimeOnTheVirtualClock) {
     Beep(0, 100);   // silence still takes the time
     Beep(440, 0);
     EXPECT_EQ(kit::testing::elapsed_ms(), 150);
-    EXPECT_EQ(events, (std::vector<std::string>{"beep 2500 50", "beep 0 100", "beep 440 0"}));
+    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"beep 2500 50", "beep 0 100", "beep 440 0"}));
 }
 
 }  // namespace

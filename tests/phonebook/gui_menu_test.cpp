@@ -58,7 +58,7 @@ TEST_F(GuiMenuTest, ClearWinLeavesTitleBarAndLogoAlone) {
 
 TEST_F(GuiMenuTest, MenuShowsSevenRaisedButtons) {
     gui.restore();
-    EXPECT_TRUE(keepsWaiting([&] { gui.buttons1(); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.buttons1(); }));
     for (const MenuButtonShape& b : kMenuButtons) {
         SCOPED_TRACE(b.number);
         EXPECT_EQ(getpixel(b.left, b.top), kWhite);
@@ -144,13 +144,13 @@ TEST_F(GuiMenuTest, OnlySingleLeftPressesAreTaken) {
     gui.restore();
     kit::testing::press_mouse(WM_RBUTTONDOWN, 145, 515);
     kit::testing::press_mouse(WM_MBUTTONDOWN, 145, 515);
-    EXPECT_TRUE(keepsWaiting([&] { gui.buttons1(); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.buttons1(); }));
 
     // A double click: the first press counts, the second (a double-click event) is never taken.
     kit::testing::press_mouse(WM_LBUTTONDOWN, 145, 515);
     kit::testing::press_mouse(WM_LBUTTONDBLCLK, 145, 515);
     EXPECT_EQ(gui.buttons1(), 6);
-    EXPECT_TRUE(keepsWaiting([&] { gui.buttons1(); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.buttons1(); }));
 }
 
 }  // namespace

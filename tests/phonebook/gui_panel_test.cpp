@@ -41,7 +41,7 @@ TEST_F(GuiPanelTest, FlashingMessageAlternatesTwelveTimesAndEndsBlue) {
 
 TEST_F(GuiPanelTest, ConfirmationShowsQuestionAndTwoButtons) {
     gui.clearWin();
-    EXPECT_TRUE(keepsWaiting([&] { gui.buttons3(); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.buttons3(); }));
     EXPECT_EQ(getpixel(250, 200), kWhite);
     EXPECT_EQ(getpixel(700, 400), kWhite);
     EXPECT_EQ(getpixel(260, 210), kRed);
@@ -52,7 +52,7 @@ TEST_F(GuiPanelTest, ConfirmationShowsQuestionAndTwoButtons) {
         EXPECT_EQ(getpixel(left + 2, 302), kLightGray);
         EXPECT_GT(countPixels(left + 20, 320, left + 140, 340, kBlue), 20);
     }
-    EXPECT_EQ(console.out.str(), "");
+    EXPECT_EQ(console.text(), "");
 }
 
 TEST_F(GuiPanelTest, ConfirmationAnswersOnlyForItsButtons) {
@@ -69,7 +69,7 @@ TEST_F(GuiPanelTest, ConfirmationAnswersOnlyForItsButtons) {
         gui.windows();
         kit::testing::press_mouse(WM_LBUTTONDOWN, c.x, c.y);
         int result = 0;
-        EXPECT_EQ(keepsWaiting([&] { result = gui.buttons3(); }), c.expected == 0);
+        EXPECT_EQ(user.waitsPastScript([&] { result = gui.buttons3(); }), c.expected == 0);
         EXPECT_EQ(result, c.expected);
     }
 }
@@ -89,7 +89,7 @@ TEST_F(GuiPanelTest, PanelButtonCountsItsBottomRowButNotItsRightColumn) {
         gui.windows();
         kit::testing::press_mouse(WM_LBUTTONDOWN, c.x, c.y);
         int result = 0;
-        EXPECT_EQ(keepsWaiting([&] { result = gui.singleButton("MAIN MENU"); }), !c.taken);
+        EXPECT_EQ(user.waitsPastScript([&] { result = gui.singleButton("MAIN MENU"); }), !c.taken);
         EXPECT_EQ(result, c.taken ? 1 : 0);
     }
 }
@@ -99,16 +99,13 @@ TEST_F(GuiPanelTest, CountPageOfThreeWaitsForMainMenu) {
     std::vector<int> faces;
     kit::testing::on_delay([&](int) { faces.push_back(getpixel(402, 522)); });
     kit::testing::press_mouse(WM_LBUTTONDOWN, 600, 550);  // right edge column: ignored
-    bool clicked = false;
     int shownText = 0;
-    kit::testing::on_idle([&] {
-        if (clicked) return;
-        clicked = true;
+    user.then([&] {
         shownText = countPixels(40, 300, 400, 320, kWhite);
-        kit::testing::press_mouse(WM_LBUTTONDOWN, 599, 580);
+        ScriptedUser::click(599, 580);
     });
     gui.noOfContacts(3);
-    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(user.done());
     EXPECT_GT(shownText, 100);  // "Number of contact(s) :" and "3"
     EXPECT_EQ(faces, (std::vector<int>{kDarkGray, kLightGray}));
     EXPECT_EQ(getpixel(5, 650), kRed);
@@ -144,22 +141,22 @@ TEST_F(GuiPanelTest, CountPageShowsTheNumberItWasGiven) {
 
 TEST_F(GuiPanelTest, HelpPageShowsTwoLinesAndWaits) {
     gui.restore();
-    EXPECT_TRUE(keepsWaiting([&] { gui.help(); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.help(); }));
     EXPECT_GT(countPixels(20, 250, 600, 270, kWhite), 200);
     EXPECT_GT(countPixels(20, 300, 600, 320, kWhite), 200);
     EXPECT_EQ(getpixel(5, 650), kRed);
     EXPECT_EQ(getpixel(0, 460), kWhite);
-    EXPECT_EQ(console.out.str(), "");
+    EXPECT_EQ(console.text(), "");
 }
 
 TEST_F(GuiPanelTest, FoundContactShowsItsValuesOverTheBlanks) {
     gui.restore();
     gui.display2("SEARCH");
     auto nameBand = [] { return countPixels(150, 210, 400, 229, kLightGray); };
-    EXPECT_TRUE(keepsWaiting([&] { gui.contDisp("", "", ""); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.contDisp("", "", ""); }));
     EXPECT_GT(countPixels(15, 215, 600, 240, kLightGray), 400);  // "NAME : " and its blank
     int blank = nameBand();
-    EXPECT_TRUE(keepsWaiting([&] { gui.contDisp("WWWWWWWWWWWWWWWW", "home", "0123456789"); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.contDisp("WWWWWWWWWWWWWWWW", "home", "0123456789"); }));
     EXPECT_GT(nameBand(), blank + 100);
     EXPECT_GT(countPixels(135, 280, 200, 299, kLightGray), 50);
     EXPECT_GT(countPixels(190, 345, 330, 364, kLightGray), 100);
@@ -178,7 +175,7 @@ TEST_F(GuiPanelTest, SoundPageSwitchesOffAndBackOn) {
     for (const Visit& v : visits) {
         kit::testing::use_headless();
         gui.windows();
-        console.events.clear();
+        console.clearEvents();
         std::vector<std::pair<int, int>> pauses;  // length, panel frame colour
         kit::testing::on_delay([&](int ms) { pauses.emplace_back(ms, getpixel(0, 699)); });
         kit::testing::press_mouse(WM_LBUTTONDOWN, 500, 550);
@@ -198,14 +195,14 @@ TEST_F(GuiPanelTest, SoundPageSwitchesOffAndBackOn) {
 TEST_F(GuiPanelTest, SoundPageLabelShowsTheStateBeforeAndAfter) {
     auto labelAfter = [&](int clickTone, int enterTone) {
         kit::testing::use_headless();
+        user.attach();
         gui.windows();
         gui.clickTone = clickTone;
         gui.enterTone = enterTone;
         int before = -1;
-        kit::testing::on_idle([&] {
-            if (before >= 0) return;
+        user.then([&] {
             before = countPixels(415, 540, 560, 560, kBlue);
-            kit::testing::press_mouse(WM_LBUTTONDOWN, 500, 550);
+            ScriptedUser::click(500, 550);
         });
         gui.Sounds();
         return std::make_pair(before, countPixels(415, 540, 560, 560, kBlue));

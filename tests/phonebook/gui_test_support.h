@@ -1,18 +1,13 @@
-// Shared by the window tests: colours as getpixel reports them, a console capture and a
-// fixture that opens the window headless.
+// Shared by the window tests: colours as getpixel reports them and a fixture that opens the
+// window headless, with the console captured and a user acting when the program waits.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "console/console.h"
-#include "console/testing.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
 #include "phonebook/gui.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/scripted_user.h"
 
 namespace gui_test {
 
@@ -36,53 +31,19 @@ inline int countPixels(int left, int top, int right, int bottom, int colour) {
     return n;
 }
 
-// Console text and console events (tones) of the code under test.
-struct ConsoleCapture {
-    std::istringstream in;
-    std::ostringstream out;
-    std::vector<std::string> events;
-
-    ConsoleCapture() {
-        console::testing::attach(in, out);
-        console::testing::on_event([this](std::string_view e) { events.emplace_back(e); });
-    }
-    ~ConsoleCapture() {
-        console::testing::on_event({});
-        console::testing::detach();
-    }
-    std::vector<std::string> tones() const {
-        std::vector<std::string> t;
-        for (const std::string& e : events)
-            if (e.starts_with("beep")) t.push_back(e);
-        return t;
-    }
-};
-
 // A fresh window with a GUI of its own, so no setting leaks between tests.
 class GuiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::testing::use_headless();
+        user.attach();
         gui.windows();
     }
-    void TearDown() override {
-        kit::testing::on_idle({});
-        kit::testing::on_delay({});
-    }
-
-    // Runs a dialog that waits for clicks; true when it waited past the scripted input.
-    template <class Dialog>
-    bool keepsWaiting(Dialog dialog) {
-        try {
-            dialog();
-        } catch (const kit::testing::InputExhausted&) {
-            return true;
-        }
-        return false;
-    }
+    void TearDown() override { kit::testing::on_delay({}); }
 
     GUI gui;
     ConsoleCapture console;
+    ScriptedUser user;
 };
 
 }  // namespace gui_test

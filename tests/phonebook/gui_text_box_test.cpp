@@ -10,23 +10,19 @@ namespace {
 
 using GuiTextBoxTest = GuiFixture;
 
-void typeKeys(const std::string& keys) {
-    for (unsigned char c : keys) kit::testing::press_key(c);
-}
-
 enum class Field { name, type, number };
 
 // Opens the add form, types the keys ahead and runs the box of the field.
 void runBox(GUI& gui, Field field, const std::string& keys, char* text, int& flag) {
     if (field == Field::name) {
-        typeKeys(keys);
+        ScriptedUser::type(keys);
         gui.textBox1(text, "NEW CONTACT", 1, flag);
         return;
     }
     char earlier[50] = {};
     int earlierFlag = 0;
     kit::testing::press_key(13);
-    typeKeys(keys);
+    ScriptedUser::type(keys);
     gui.textBox1(earlier, "NEW CONTACT", 1, earlierFlag);
     if (field == Field::type)
         gui.textBox2(text, flag);
@@ -38,7 +34,7 @@ TEST_F(GuiTextBoxTest, AddFormShowsThreeBoxesAndSaveCancel) {
     gui.clearWin();
     char text[50] = {};
     int flag = 0;
-    EXPECT_TRUE(keepsWaiting([&] { gui.textBox1(text, "NEW CONTACT", 1, flag); }));
+    EXPECT_TRUE(user.waitsPastScript([&] { gui.textBox1(text, "NEW CONTACT", 1, flag); }));
     EXPECT_GT(countPixels(280, 35, 700, 90, kTitleText), 100);
     EXPECT_EQ(getpixel(5, 650), kRed);  // bottom panel
     EXPECT_EQ(getpixel(0, 699), kWhite);
@@ -70,7 +66,7 @@ TEST_F(GuiTextBoxTest, SearchAndDeleteFormsHaveTwoBoxesAndWhiteFramedButtons) {
         gui.clearWin();
         char text[50] = {};
         int flag = 0;
-        EXPECT_TRUE(keepsWaiting([&] { gui.textBox1(text, "SEARCH", mode, flag); }));
+        EXPECT_TRUE(user.waitsPastScript([&] { gui.textBox1(text, "SEARCH", mode, flag); }));
         EXPECT_EQ(getpixel(230, 340), kBlue);  // no number box
         EXPECT_EQ(countPixels(15, 350, 125, 370, kLightGray), 0);
         EXPECT_EQ(getpixel(260, 520), kWhite);
@@ -92,7 +88,7 @@ TEST_F(GuiTextBoxTest, UnknownModeDrawsOnlyPanelAndLabels) {
     gui.clearWin();
     char text[50] = {};
     int flag = 0;
-    typeKeys("x\r");
+    ScriptedUser::type("x\r");
     gui.textBox1(text, "NEW CONTACT", 0, flag);
     EXPECT_EQ(getpixel(5, 650), kBlue);
     EXPECT_STREQ(text, "x");
@@ -101,11 +97,11 @@ TEST_F(GuiTextBoxTest, UnknownModeDrawsOnlyPanelAndLabels) {
 TEST_F(GuiTextBoxTest, FinishedNameShowsWhiteOnBlueSoundsAndGoesToConsole) {
     char text[50] = {};
     int flag = 0;
-    typeKeys("Ann\r");
+    ScriptedUser::type("Ann\r");
     gui.textBox1(text, "NEW CONTACT", 1, flag);
     EXPECT_STREQ(text, "Ann");
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(console.out.str(), "Ann");
+    EXPECT_EQ(console.text(), "Ann");
     EXPECT_EQ(console.tones(), (std::vector<std::string>{"beep 100 100"}));
     EXPECT_EQ(getpixel(170, 200), kWhite);
     EXPECT_EQ(getpixel(555, 240), kWhite);
@@ -119,12 +115,11 @@ TEST_F(GuiTextBoxTest, TypedTextIsBlackOnWhiteWhileActive) {
     char text[50] = {};
     int flag = 0;
     int black = 0, white = 0;
-    typeKeys("WWW");
-    kit::testing::on_idle([&] {
-        if (black > 0) return;
+    ScriptedUser::type("WWW");
+    user.then([&] {
         black = countPixels(171, 201, 554, 239, kBlack);
         white = countPixels(171, 201, 554, 239, kWhite);
-        kit::testing::press_key(13);
+        ScriptedUser::type("\r");
     });
     gui.textBox1(text, "NEW CONTACT", 1, flag);
     EXPECT_GT(black, 20);
@@ -185,16 +180,16 @@ TEST_F(GuiTextBoxTest, LastPositionIsAnOverwriteSlot) {
     for (const Case c : {Case{Field::name, 16}, Case{Field::type, 6}, Case{Field::number, 11}}) {
         SCOPED_TRACE(c.last);
         kit::testing::use_headless();
+        user.attach();
         gui.windows();
         const std::string keys = "01234567890123456789";  // twenty keys
         char text[50];
         std::memset(text, 0, sizeof text);
         int flag = 0;
         std::string shown;
-        kit::testing::on_idle([&] {
-            if (!shown.empty()) return;
+        user.then([&] {
             shown = text;
-            kit::testing::press_key(13);
+            ScriptedUser::type("\r");
         });
         runBox(gui, c.field, keys, text, flag);
         EXPECT_EQ(shown, keys.substr(0, c.last) + keys.back());
@@ -219,7 +214,7 @@ TEST_F(GuiTextBoxTest, BackspaceErasesAndStopsAtTheStart) {
         gui.windows();
         char text[50] = {};
         int flag = 0;
-        typeKeys(c.keys);
+        ScriptedUser::type(c.keys);
         gui.textBox1(text, "NEW CONTACT", 1, flag);
         EXPECT_EQ(std::string(text), c.text);
     }
@@ -229,17 +224,14 @@ TEST_F(GuiTextBoxTest, BackspaceRedrawsTheShorterText) {
     char text[50] = {};
     int flag = 0;
     int before = 0, after = 0;
-    typeKeys("WWWW");
-    kit::testing::on_idle([&] {
-        if (before == 0) {
-            before = countPixels(171, 201, 554, 239, kBlack);
-            kit::testing::press_key(8);
-            kit::testing::press_key(8);
-            return;
-        }
-        if (after > 0) return;
+    ScriptedUser::type("WWWW");
+    user.then([&] {
+        before = countPixels(171, 201, 554, 239, kBlack);
+        ScriptedUser::type("\b\b");
+    });
+    user.then([&] {
         after = countPixels(171, 201, 554, 239, kBlack);
-        kit::testing::press_key(13);
+        ScriptedUser::type("\r");
     });
     gui.textBox1(text, "NEW CONTACT", 1, flag);
     EXPECT_STREQ(text, "WW");
@@ -250,7 +242,7 @@ TEST_F(GuiTextBoxTest, BackspaceRedrawsTheShorterText) {
 TEST_F(GuiTextBoxTest, TabEndsABoxLikeEnter) {
     char name[50] = {}, type[50] = {}, number[50] = {};
     int nameFlag = 0, typeFlag = 0, numberFlag = 0;
-    typeKeys("Bob\twork\t123\t");
+    ScriptedUser::type("Bob\twork\t123\t");
     gui.textBox1(name, "NEW CONTACT", 1, nameFlag);
     gui.textBox2(type, typeFlag);
     gui.textBox3(number, numberFlag);
@@ -258,7 +250,7 @@ TEST_F(GuiTextBoxTest, TabEndsABoxLikeEnter) {
     EXPECT_STREQ(type, "work");
     EXPECT_STREQ(number, "123");
     EXPECT_EQ(nameFlag + typeFlag + numberFlag, 6);
-    EXPECT_EQ(console.out.str(), "Bob");  // only the name goes to the console
+    EXPECT_EQ(console.text(), "Bob");  // only the name goes to the console
     EXPECT_EQ(console.tones(), (std::vector<std::string>(3, "beep 100 100")));
     EXPECT_EQ(getpixel(230, 340), kWhite);  // each box ends framed in white
     EXPECT_EQ(getpixel(170, 270), kWhite);
@@ -268,16 +260,16 @@ TEST_F(GuiTextBoxTest, TabEndsABoxLikeEnter) {
 TEST_F(GuiTextBoxTest, TwoCodeKeyIsStoredAsTwoCharactersAndEndsTheText) {
     char text[50] = {};
     int flag = 0;
-    typeKeys("ab");
+    ScriptedUser::type("ab");
     kit::testing::press_key(0);
     kit::testing::press_key(72);  // cursor up
-    typeKeys("c\r");
+    ScriptedUser::type("c\r");
     gui.textBox1(text, "NEW CONTACT", 1, flag);
     EXPECT_STREQ(text, "ab");
     EXPECT_EQ(text[3], 72);
     EXPECT_EQ(text[4], 'c');
     EXPECT_EQ(text[5], 0);
-    EXPECT_EQ(console.out.str(), "ab");
+    EXPECT_EQ(console.text(), "ab");
 }
 
 TEST_F(GuiTextBoxTest, SoundOffFinishesBoxesSilently) {
@@ -285,7 +277,7 @@ TEST_F(GuiTextBoxTest, SoundOffFinishesBoxesSilently) {
     gui.enterTone = 0;
     char text[50] = {};
     int flag = 0;
-    typeKeys("x\r");
+    ScriptedUser::type("x\r");
     gui.textBox1(text, "NEW CONTACT", 1, flag);
     for (const std::string& tone : console.tones()) EXPECT_TRUE(tone.starts_with("beep 0 ")) << tone;
     EXPECT_EQ(kit::testing::elapsed_ms(), 100);
@@ -307,7 +299,7 @@ TEST_F(GuiTextBoxTest, ButtonBarTakesOnlyClicksOnItsButtons) {
         gui.textBoxes(1);
         kit::testing::press_mouse(WM_LBUTTONDOWN, c.x, c.y);
         int result = 0;
-        bool waited = keepsWaiting([&] { result = gui.buttons2("SAVE", "CANCEL"); });
+        bool waited = user.waitsPastScript([&] { result = gui.buttons2("SAVE", "CANCEL"); });
         EXPECT_EQ(waited, c.expected == 0);
         EXPECT_EQ(result, c.expected);
     }
@@ -318,12 +310,7 @@ TEST_F(GuiTextBoxTest, ButtonBarPressTurnsThePanelFrameBlue) {
     std::vector<int> faces;
     kit::testing::on_delay([&](int) { faces.push_back(getpixel(512, 522)); });
     kit::testing::press_mouse(WM_LBUTTONDOWN, 450, 550);  // ignored
-    bool clicked = false;
-    kit::testing::on_idle([&] {
-        if (clicked) return;
-        clicked = true;
-        kit::testing::press_mouse(WM_LBUTTONDOWN, 660, 580);
-    });
+    user.thenClick(660, 580);
     EXPECT_EQ(gui.buttons2("SEARCH", "CANCEL"), 2);
     EXPECT_EQ(faces, (std::vector<int>{kDarkGray, kLightGray}));
     EXPECT_EQ(getpixel(0, 460), kBlue);
@@ -335,9 +322,9 @@ TEST_F(GuiTextBoxTest, ButtonBarPressTurnsThePanelFrameBlue) {
 TEST_F(GuiTextBoxTest, ClickDuringTypingWaitsForTheButtonBar) {
     char name[50] = {}, type[50] = {}, number[50] = {};
     int nameFlag = 0, typeFlag = 0, numberFlag = 0;
-    typeKeys("Al\r");
+    ScriptedUser::type("Al\r");
     kit::testing::press_mouse(WM_LBUTTONDOWN, 300, 550);
-    typeKeys("home\r5\r");
+    ScriptedUser::type("home\r5\r");
     gui.textBox1(name, "NEW CONTACT", 1, nameFlag);
     gui.textBox2(type, typeFlag);
     gui.textBox3(number, numberFlag);

@@ -2,8 +2,9 @@
 // the contact file in a scratch directory, the console captured.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -18,7 +19,11 @@
 #include "phonebook/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/store.h"
-#include "tests/phonebook/store_work_dir.h"
+#include "tests/phonebook/book_file.h"
+#include "tests/support/child_process.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/scripted_user.h"
 
 namespace {
 
@@ -59,44 +64,18 @@ bool showsMessage(const std::string& text) {
 
 class StoreDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        console::testing::attach(consoleIn, consoleOut);
-        console::testing::on_event([this](std::string_view e) { events.emplace_back(e); });
-        freshWindow();
-    }
-    // A new headless window (the kit forgets the idle handler with the old one).
+    void SetUp() override { freshWindow(); }
+    // A new headless window (the kit forgets the user with the old one).
     void freshWindow() {
         kit::testing::use_headless();
         g1 = GUI();
         g1.windows();
-        kit::testing::on_idle([this] {
-            if (steps.empty()) return;
-            const std::function<void()> step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        });
-    }
-    void TearDown() override {
-        kit::testing::on_idle({});
-        console::testing::on_event({});
-        console::testing::detach();
+        user.attach();
     }
 
-    static void type(const std::string& keys) {
-        for (unsigned char key : keys) kit::testing::press_key(key);
-    }
-    // A click made when the program next waits for one.
-    void clickWhenWaiting(int x, int y) {
-        steps.push_back([x, y] { kit::testing::press_mouse(WM_LBUTTONDOWN, x, y); });
-    }
-    void whenWaiting(std::function<void()> step) { steps.push_back(std::move(step)); }
-    bool allStepsTaken() const { return steps.empty(); }
-
-    StoreWorkDir dir;
-    std::istringstream consoleIn;
-    std::ostringstream consoleOut;
-    std::vector<std::string> events;
-    std::deque<std::function<void()>> steps;
+    ScratchDir dir;
+    ConsoleCapture console;
+    ScriptedUser user;
 };
 
 struct AddCase {
@@ -126,10 +105,10 @@ TEST_F(StoreDialogTest, AddingSavesTheRecordBehindTheOldData) {
         freshWindow();
         std::filesystem::remove("Phone book.txt");
         if (c.before != "<missing>") writeBookFile(c.before);
-        type(c.keys);
-        clickWhenWaiting(firstButtonX, buttonY);
+        ScriptedUser::type(c.keys);
+        user.thenClick(firstButtonX, buttonY);
         newentry();
-        EXPECT_TRUE(allStepsTaken());
+        EXPECT_TRUE(user.done());
         EXPECT_EQ(bookFileBytes(), c.after);
         EXPECT_EQ(strayFiles(), 0);
         EXPECT_TRUE(showsMessage("SAVED"));
@@ -160,10 +139,10 @@ TEST_F(StoreDialogTest, RefusedSavesLeaveTheFileByteForByte) {
         SCOPED_TRACE(c.what);
         freshWindow();
         writeBookFile(windowsBook);
-        type(c.keys);
-        clickWhenWaiting(c.buttonX, buttonY);
+        ScriptedUser::type(c.keys);
+        user.thenClick(c.buttonX, buttonY);
         newentry();
-        EXPECT_TRUE(allStepsTaken());
+        EXPECT_TRUE(user.done());
         EXPECT_EQ(bookFileBytes(), windowsBook);
         EXPECT_EQ(strayFiles(), 0);
         EXPECT_TRUE(showsMessage(c.message));
@@ -177,8 +156,8 @@ TEST_F(StoreDialogTest, FullBookRefusesToSave) {
         SCOPED_TRACE(before.size());
         freshWindow();
         writeBookFile(before);
-        type("A\rB\r1234567\r");
-        clickWhenWaiting(firstButtonX, buttonY);
+        ScriptedUser::type("A\rB\r1234567\r");
+        user.thenClick(firstButtonX, buttonY);
         newentry();
         if (before == fits) {
             EXPECT_EQ(bookFileBytes(), std::string(textSize - 15, '.') + "`A/B(1234567)\n}");
@@ -193,27 +172,27 @@ TEST_F(StoreDialogTest, FullBookRefusesToSave) {
 TEST_F(StoreDialogTest, SearchShowsEveryMatchInFileOrder) {
     writeBookFile(".\n`Ann/Home(1)\n`Bob/Home(2)\n`ANN/home(55-3)\n}");
     Picture firstPage, secondPage;
-    type("ann\rHOME\r");
-    clickWhenWaiting(firstButtonX, buttonY);
-    whenWaiting([&] {
+    ScriptedUser::type("ann\rHOME\r");
+    user.thenClick(firstButtonX, buttonY);
+    user.then([&] {
         firstPage = picture(120, 459);
         kit::testing::press_mouse(WM_LBUTTONDOWN, mainMenuX, mainMenuY);
     });
-    whenWaiting([&] {
+    user.then([&] {
         secondPage = picture(120, 459);
         kit::testing::press_mouse(WM_LBUTTONDOWN, mainMenuX, mainMenuY);
     });
     search();
-    EXPECT_TRUE(allStepsTaken());
-    EXPECT_EQ(consoleOut.str(), "\fanncount2 :2\n");
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front(), "cls");
+    EXPECT_TRUE(user.done());
+    EXPECT_EQ(console.text(), "\fanncount2 :2\n");
+    ASSERT_FALSE(console.events().empty());
+    EXPECT_EQ(console.events().front().name, "cls");
 
     // The pages are those of the two matches, with the number's digits only.
     for (const auto& [page, name, kind, number] :
          {std::tuple{&firstPage, "Ann", "Home", "1"}, std::tuple{&secondPage, "ANN", "home", "553"}}) {
         Picture expected;
-        whenWaiting([&expected] {
+        user.then([&expected] {
             expected = picture(120, 459);
             kit::testing::press_mouse(WM_LBUTTONDOWN, mainMenuX, mainMenuY);
         });
@@ -255,19 +234,19 @@ TEST_F(StoreDialogTest, SearchEndsInItsMessage) {
         SCOPED_TRACE(c.what);
         freshWindow();
         writeBookFile(c.book);
-        consoleOut.str("");
-        type(c.keys);
-        clickWhenWaiting(c.buttonX, buttonY);
+        console.clearText();
+        ScriptedUser::type(c.keys);
+        user.thenClick(c.buttonX, buttonY);
         int pages = 0;
         for (int i = 0; i < 3; ++i)
-            whenWaiting([&pages] {
+            user.then([&pages] {
                 ++pages;
                 kit::testing::press_mouse(WM_LBUTTONDOWN, mainMenuX, mainMenuY);
             });
         search();
-        steps.clear();
+        user.forget();
         EXPECT_EQ(pages, c.pages);
-        EXPECT_EQ(consoleOut.str(), "\f" + c.console);
+        EXPECT_EQ(console.text(), "\f" + c.console);
         EXPECT_EQ(bookFileBytes(), c.book);
         if (c.pages == 0) {
             EXPECT_TRUE(showsMessage(c.message));
@@ -308,22 +287,22 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
         SCOPED_TRACE(c.what);
         freshWindow();
         writeBookFile(c.before);
-        consoleOut.str("");
-        type(c.keys);
-        clickWhenWaiting(c.buttonX, buttonY);
+        console.clearText();
+        ScriptedUser::type(c.keys);
+        user.thenClick(c.buttonX, buttonY);
         deleteParticular();
-        EXPECT_TRUE(allStepsTaken());
+        EXPECT_TRUE(user.done());
         EXPECT_EQ(bookFileBytes(), c.after);
         EXPECT_EQ(strayFiles(), 0);
-        EXPECT_EQ(consoleOut.str(), c.keys.substr(0, c.keys.find('\r')));
+        EXPECT_EQ(console.text(), c.keys.substr(0, c.keys.find('\r')));
         EXPECT_TRUE(showsMessage(c.message));
     }
 
     // A second delete with the same keys removes the other record.
     writeBookFile(twice);
     for (const char* after : {".\n\n`Bob/Work(2)\n`ann/HOME(3)\n\n}", ".\n\n`Bob/Work(2)\n\n\n\n}"}) {
-        type("Ann\rHome\r");
-        clickWhenWaiting(firstButtonX, buttonY);
+        ScriptedUser::type("Ann\rHome\r");
+        user.thenClick(firstButtonX, buttonY);
         deleteParticular();
         EXPECT_EQ(bookFileBytes(), after);
     }
@@ -334,11 +313,11 @@ TEST_F(StoreDialogTest, DeleteOneOnAnEmptyStoreShowsNoForm) {
         SCOPED_TRACE(before);
         std::filesystem::remove("Phone book.txt");
         if (before != "<missing>") writeBookFile(before);
-        consoleOut.str("");
+        console.clearText();
         deleteParticular();  // takes no input: scripted input would be exhausted
         const std::string readerMessages =
             before == "<missing>" ? "ERROR OPENING FILEERROR READING FILE" : "";
-        EXPECT_EQ(consoleOut.str(), readerMessages + "\nSORRY THERE IS NO CONTACT\n");
+        EXPECT_EQ(console.text(), readerMessages + "\nSORRY THERE IS NO CONTACT\n");
         EXPECT_EQ(bookFileBytes(), before);
     }
 }
@@ -366,24 +345,24 @@ TEST_F(StoreDialogTest, DeleteAllLeavesTheEmptyStore) {
 
 TEST_F(StoreDialogTest, ReadersTellFailuresAndCountWhatTheyCanRead) {
     EXPECT_EQ(nameCounter(), 0);  // no file
-    EXPECT_EQ(consoleOut.str(), "ERROR OPENING FILEERROR READING FILE");
+    EXPECT_EQ(console.text(), "ERROR OPENING FILEERROR READING FILE");
 
-    consoleOut.str("");
+    console.clearText();
     std::filesystem::create_directory("Phone book.txt");  // opens, but cannot be read
     EXPECT_EQ(nameCounter(), 0);
-    EXPECT_EQ(consoleOut.str(), "ERROR READING FILE");
+    EXPECT_EQ(console.text(), "ERROR READING FILE");
 
     // Adding to a file that cannot be read would lose its records: nothing is written.
-    consoleOut.str("");
-    type("Ann\rHome\r12\r");
-    clickWhenWaiting(firstButtonX, buttonY);
+    console.clearText();
+    ScriptedUser::type("Ann\rHome\r12\r");
+    user.thenClick(firstButtonX, buttonY);
     newentry();
-    EXPECT_EQ(consoleOut.str(), "Ann\nERROR READING FILE\n");
+    EXPECT_EQ(console.text(), "Ann\nERROR READING FILE\n");
     EXPECT_TRUE(std::filesystem::is_directory("Phone book.txt"));
     EXPECT_TRUE(showsMessage("ERRORs"));
     std::filesystem::remove("Phone book.txt");
 
-    consoleOut.str("");
+    console.clearText();
     for (const auto& [book, count] :
          {std::pair{std::string("}"), 0}, std::pair{std::string(".\n}"), 0}, std::pair{std::string(""), 0},
           std::pair{exampleBook + "`A/B(1)\n", 2}, std::pair{std::string("`A/B(1)\n"), 1},
@@ -391,7 +370,7 @@ TEST_F(StoreDialogTest, ReadersTellFailuresAndCountWhatTheyCanRead) {
         writeBookFile(book);
         EXPECT_EQ(nameCounter(), count) << book.substr(0, 40);
     }
-    EXPECT_EQ(consoleOut.str(), "");
+    EXPECT_EQ(console.text(), "");
 }
 
 // Saves that fail (here past a file size limit) never show "SAVED" or "DELETED" and leave the
@@ -415,8 +394,8 @@ TEST_F(StoreDialogTest, FailedWritesAreReportedAndChangeNothing) {
             const rlimit limit{2, 2};
             setrlimit(RLIMIT_FSIZE, &limit);
             freshWindow();
-            type(c.keys);
-            clickWhenWaiting(firstButtonX, buttonY);
+            ScriptedUser::type(c.keys);
+            user.thenClick(firstButtonX, buttonY);
             c.operation();
             return showsMessage(c.message) ? 0 : 1;
         });
@@ -449,8 +428,8 @@ TEST_F(StoreDialogTest, ReadOnlyFolderSavesInPlace) {
         const int status = inChild([&] {
             if (!dropRoot()) return 2;
             freshWindow();
-            type(c.keys);
-            clickWhenWaiting(firstButtonX, buttonY);
+            ScriptedUser::type(c.keys);
+            user.thenClick(firstButtonX, buttonY);
             c.operation();
             return showsMessage(c.message) ? 0 : 1;
         });
@@ -494,8 +473,8 @@ TEST_F(StoreDialogTest, UnopenableFileEndsTheProgram) {
             console::testing::attach(in, out);
             console::testing::on_event([&out](std::string_view e) { out << "<" << e << ">"; });
             freshWindow();
-            type(c.keys);
-            clickWhenWaiting(firstButtonX, buttonY);
+            ScriptedUser::type(c.keys);
+            user.thenClick(firstButtonX, buttonY);
             c.operation();
             return 3;
         });

@@ -4,11 +4,17 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,7 +22,9 @@
 
 #include "phonebook/contact_file.h"
 #include "phonebook/contact_text.h"
-#include "tests/phonebook/store_work_dir.h"
+#include "tests/phonebook/book_file.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -86,7 +94,7 @@ TEST(StoreFile, ReadTakesTheWholeFileWithWindowsLineEndsJoined) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        StoreWorkDir dir;
+        ScratchDir dir;
         if (c.file != "<missing>") writeBookFile(c.file);
         ReadStatus status{};
         EXPECT_EQ(readText(status), c.text);
@@ -96,7 +104,7 @@ TEST(StoreFile, ReadTakesTheWholeFileWithWindowsLineEndsJoined) {
 }
 
 TEST(StoreFile, UnreadableFilesGiveAnEmptyText) {
-    StoreWorkDir dir;
+    ScratchDir dir;
     std::filesystem::create_directory("Phone book.txt");
     ReadStatus status{};
     EXPECT_EQ(readText(status), "");
@@ -115,7 +123,7 @@ TEST(StoreFile, UnreadableFilesGiveAnEmptyText) {
 }
 
 TEST(StoreFile, SaveWritesExactlyTheTextAndKeepsThePermissionBits) {
-    StoreWorkDir dir;
+    ScratchDir dir;
     const mode_t mask = umask(022);
     EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::saved);
     EXPECT_EQ(bookFileBytes(), newBook);
@@ -143,7 +151,7 @@ TEST(StoreFile, UnwritableFileCannotBeSaved) {
     for (const Case& c :
          {Case{"read-only file", 0777, 0444}, Case{"read-only directory, no file", 0555, 0}}) {
         SCOPED_TRACE(c.what);
-        StoreWorkDir dir;
+        ScratchDir dir;
         if (c.fileMode != 0) {
             writeBookFile(oldBook);
             chmod("Phone book.txt", c.fileMode);
@@ -170,7 +178,7 @@ TEST(StoreFile, SaveGoesThroughSymbolicLinks) {
         std::vector<std::pair<std::string, std::string>> links;  // link, its target, in order made
         bool targetExists;
     };
-    StoreWorkDir dir;
+    ScratchDir dir;
     const std::string target = (dir.path() / "synced" / "book.txt").string();
     const std::vector<Case> cases = {
         {"relative", {{"Phone book.txt", "synced/book.txt"}}, true},
@@ -224,7 +232,7 @@ TEST(StoreFile, ReadOnlyDirectoryRewritesAWritableFileInPlace) {
     for (const Case& c : {Case{"longer", newBook, false}, Case{"shorter", ".\n}", false},
                           Case{"through a link", newBook, true}}) {
         SCOPED_TRACE(c.what);
-        StoreWorkDir dir;
+        ScratchDir dir;
         const char* file = c.linked ? "shared/book.txt" : "Phone book.txt";
         const char* folder = c.linked ? "shared" : ".";
         chmod(".", 0755);
@@ -254,7 +262,7 @@ TEST(StoreFile, ReadOnlyDirectoryRewritesAWritableFileInPlace) {
 TEST(StoreFile, FailedRewriteInPlacePutsTheOldTextBack) {
     for (const std::string& before : {oldBook, oldBook + std::string(3000, '\n')}) {
         SCOPED_TRACE(before.size());
-        StoreWorkDir dir;
+        ScratchDir dir;
         writeBookFile(before);
         chmod("Phone book.txt", 0666);
         chmod(".", 0555);
@@ -274,7 +282,7 @@ TEST(StoreFile, FailedRewriteInPlacePutsTheOldTextBack) {
 
 // The child does not ignore SIGXFSZ: the save itself must survive the signal.
 TEST(StoreFile, SavePastAFileSizeLimitKeepsTheOldFile) {
-    StoreWorkDir dir;
+    ScratchDir dir;
     const std::string big = oldBook + std::string(3000, '\n');
     writeBookFile(big);
     const int result = inChild([] {
@@ -294,7 +302,7 @@ TEST(StoreFile, SavePastAFileSizeLimitKeepsTheOldFile) {
 TEST(StoreFile, SaveOnAFullDiskKeepsTheOldFile) {
     for (const bool readOnlyFolder : {false, true}) {
         SCOPED_TRACE(readOnlyFolder ? "in place" : "beside");
-        StoreWorkDir dir;
+        ScratchDir dir;
         const std::string here = dir.path().string();
         const int result = inChild([&here, readOnlyFolder] {
             if (unshare(CLONE_NEWNS) != 0 ||
@@ -321,7 +329,7 @@ TEST(StoreFile, SaveOnAFullDiskKeepsTheOldFile) {
 
 // Killed at any moment, a save leaves either the old or the new complete file.
 TEST(StoreFile, SaveKilledAtRandomMomentsLeavesAWholeFile) {
-    StoreWorkDir dir;
+    ScratchDir dir;
     const std::string first = std::string(textSize - 1, '.') + "}";
     const std::string second = ".\n`Ann/Home(12)\n}";
     writeBookFile(oldBook);

@@ -1,14 +1,11 @@
 // The game record "b.txt": the listing on the console and the bytes appended.
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
+#include "tests/support/child_process.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
 #include "tictactoe/file_handling.h"
 
@@ -20,15 +17,6 @@ class TicTacToeFileTest : public TicTacToeTest {};
 
 const std::string pausePrompt = "Press any key to continue . . . \n";
 const std::string annBob = "Ann 20\n\0Bob 10\n\0"s;
-
-// Runs work in a child process; its exit status, or 128 + the signal that ended it.
-int inChild(const std::function<int()>& work) {
-    const pid_t child = fork();
-    if (child == 0) _exit(work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // The listing as written: up to 500 characters of the file after its two leading bytes,
 // zero characters after them.
@@ -58,30 +46,30 @@ TEST_F(TicTacToeFileTest, ListsEarlierRunsAndAppendsThisOne) {
     };
     for (const Case& c : cases) {
         writeRecord(c.before);
-        output.str("");
+        console.clearText();
         file(10, 20, "Ann", "Bob");
-        EXPECT_EQ(text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing(c.shown) + "SUCESSFULLY WRITTEN \n")
+        EXPECT_EQ(console.text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing(c.shown) + "SUCESSFULLY WRITTEN \n")
             << c.what;
         EXPECT_EQ(readRecord(), c.after) << c.what;
     }
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(console.events().empty());
 }
 
 TEST_F(TicTacToeFileTest, MissingFileIsReportedAndNeverCreated) {
-    script("");
+    console.script("");
     file(10, 20, "Ann", "Bob");
-    EXPECT_EQ(text(), "ERROR OPENING\n" + pausePrompt + "ERROR reading\n" + listing("") + "ERROR Writing \n" +
+    EXPECT_EQ(console.text(), "ERROR OPENING\n" + pausePrompt + "ERROR reading\n" + listing("") + "ERROR Writing \n" +
                           pausePrompt);
-    EXPECT_EQ(eventNames(), (std::vector<std::string>{"PAUSE", "color 1a", "PAUSE"}));
+    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"PAUSE", "color 1a", "PAUSE"}));
     EXPECT_FALSE(std::filesystem::exists("b.txt"));
 }
 
 TEST_F(TicTacToeFileTest, FailedWriteIsReported) {
     std::filesystem::create_symlink("/dev/full", "b.txt");  // reads zeros, refuses writes
-    script("\n");
+    console.script("\n");
     file(0, 0, "Ann", "Bob");
-    EXPECT_EQ(text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing("") + "ERROR Writing \n" + pausePrompt);
-    EXPECT_EQ(eventNames(), (std::vector<std::string>{"PAUSE"}));
+    EXPECT_EQ(console.text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing("") + "ERROR Writing \n" + pausePrompt);
+    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"PAUSE"}));
 }
 
 // A file-size limit lets the entry in only in part, or not at all: the file keeps its old bytes,
@@ -96,14 +84,14 @@ TEST_F(TicTacToeFileTest, WritePastAFileSizeLimitStoresNothing) {
     for (const Case& c : cases) {
         const std::string before = "\0\0"s + std::string(limit - 2 - c.room, 'x');
         writeRecord(before);
-        script("\n");
-        output.str("");
+        console.script("\n");
+        console.clearText();
         const int status = inChild([this] {
             std::signal(SIGXFSZ, SIG_DFL);
             const rlimit fileSize{limit, limit};
             if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
             file(10, 20, "Ann", "Bob");
-            return text().ends_with(listing(std::string(500, 'x')) + "ERROR Writing \n" + pausePrompt) ? 0 : 1;
+            return console.text().ends_with(listing(std::string(500, 'x')) + "ERROR Writing \n" + pausePrompt) ? 0 : 1;
         });
         EXPECT_EQ(status, 0) << c.what;
         EXPECT_EQ(readRecord(), before) << c.what;

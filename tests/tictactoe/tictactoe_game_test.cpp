@@ -1,10 +1,10 @@
 // Whole runs of the game in-process: scripted console, headless board window, "b.txt".
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kit/graphics.h"
+#include "tests/support/scripted_user.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
 #include "tictactoe/graphics.h"
 #include "tictactoe/play_tic_tac_toe.h"
@@ -29,7 +29,7 @@ class TicTacToeGameTest : public TicTacToeTest {
 protected:
     void SetUp() override {
         TicTacToeTest::SetUp();
-        kit::testing::press_key('k');  // closes the "Look" window
+        ScriptedUser::type("k");  // closes the "Look" window
         writeRecord("");
     }
 
@@ -37,13 +37,13 @@ protected:
     int play(const std::string& name1, const std::string& name2, const std::vector<std::string>& lines) {
         std::string all = "\n" + name1 + "\n" + name2 + "\n";
         for (const std::string& line : lines) all += line + "\n";
-        script(all);
+        console.script(all);
         return playTicTacToe();
     }
 
     // Console text from the names on; the opening screens are checked on their own.
     std::string afterNames() const {
-        const std::string all = text();
+        const std::string all = console.text();
         return all.substr(all.find("Enter The Name Of Player 1"));
     }
 
@@ -58,7 +58,7 @@ protected:
     // Where each of the five winner lines starts in the whole output, and where it ends.
     std::vector<std::size_t> winnerLineBounds(const std::string& name, bool ends) const {
         const std::string lines[] = {".*\n", " *\n", " *  " + name + "  Won The Game \n", " *\n", "***\n"};
-        std::size_t at = text().find(".*\n *\n *  " + name);
+        std::size_t at = console.text().find(".*\n *\n *  " + name);
         std::vector<std::size_t> bounds;
         for (const std::string& line : lines) {
             if (!ends) bounds.push_back(at);
@@ -69,7 +69,7 @@ protected:
     }
     std::vector<std::size_t> shortPauses() const {
         std::vector<std::size_t> at;
-        for (const Event& e : events) {
+        for (const ConsoleCapture::Event& e : console.events()) {
             if (e.name == "count 10000000") at.push_back(e.at);
         }
         return at;
@@ -79,17 +79,18 @@ protected:
         for (int i = 0; i < 8; ++i) n += strikeLineShown(i);
         return n;
     }
+
+    ScriptedUser user;
 };
 
 TEST_F(TicTacToeGameTest, OpeningShowsTheNoticeWindowThenTheScreensInOrder) {
-    script("");
+    console.script("");
     EXPECT_EQ(playTicTacToe(), 0);
     // The notice window was the first window, and it was closed for the first board window.
     const kit::testing::WindowInfo board = kit::testing::window();
     EXPECT_EQ(board.opened, 2);
     EXPECT_EQ(board.title, "Windows BGI");
-    std::vector<std::string> opening(events.size());
-    std::transform(events.begin(), events.end(), opening.begin(), [](const Event& e) { return e.name; });
+    std::vector<std::string> opening = console.eventNames();
     opening.resize(1 + 59 + 1 + 33 + 1 + 7 + 2);
     EXPECT_EQ(opening[0], "color 0c");
     EXPECT_EQ(opening[60], "color 1a");
@@ -97,13 +98,14 @@ TEST_F(TicTacToeGameTest, OpeningShowsTheNoticeWindowThenTheScreensInOrder) {
     EXPECT_EQ(opening[102], "PAUSE");
     EXPECT_EQ(opening[103], "cls");
     const std::string names = "\n\n\n" + std::string(79, '*') + "\n" + std::string(79, '*') + "\n\n";
-    EXPECT_NE(text().find("\f" + names + "Enter The Name Of Player 1\n\n\n" + names + "Enter The Name Of Player 2\n\n"),
+    EXPECT_NE(console.text().find("\f" + names + "Enter The Name Of Player 1\n\n\n" + names + "Enter The Name Of Player 2\n\n"),
               std::string::npos);
 }
 
 TEST_F(TicTacToeGameTest, NoticeWindowIsLookAt400By100) {
-    kit::testing::use_headless();  // no key yet: the handler looks at the window first
-    kit::testing::on_idle([] {
+    kit::testing::use_headless();  // no key yet: the user looks at the window first
+    user.attach();
+    user.then([] {
         const kit::testing::WindowInfo look = kit::testing::window();
         EXPECT_EQ(look.title, "Look");
         EXPECT_EQ(look.width, 500);
@@ -118,7 +120,7 @@ TEST_F(TicTacToeGameTest, NoticeWindowIsLookAt400By100) {
         EXPECT_TRUE(white);
         kit::testing::press_key('k');
     });
-    script("");
+    console.script("");
     EXPECT_EQ(playTicTacToe(), 0);
 }
 
@@ -140,7 +142,7 @@ TEST_F(TicTacToeGameTest, FirstPlayerWinsTheTopRow) {
 
 TEST_F(TicTacToeGameTest, SecondPlayerWinsTheMiddleRow) {
     play("Ann", "Bob", {bobWinsMiddleRow, "n"});
-    EXPECT_NE(text().find(".*\n *\n *  Bob  Won The Game \n *\n***\n\n\n" + again), std::string::npos);
+    EXPECT_NE(console.text().find(".*\n *\n *  Bob  Won The Game \n *\n***\n\n\n" + again), std::string::npos);
     // For the second player the pause follows each winner line.
     const std::vector<std::size_t> pauses = shortPauses();
     ASSERT_EQ(pauses.size(), 14u + 5u + 10u);
@@ -156,7 +158,7 @@ TEST_F(TicTacToeGameTest, DrawShowsOnlyTheDrawMessage) {
     EXPECT_NE(all.find("It is  Ann's turn.\n" + draw + again), std::string::npos);
     EXPECT_EQ(occurrences(all, champ), 0);
     EXPECT_EQ(occurrences(all, "Won The Game"), 0);
-    EXPECT_EQ(count("count 10000000"), 10);  // the farewell's only
+    EXPECT_EQ(console.count("count 10000000"), 10);  // the farewell's only
     EXPECT_EQ(readRecord(), "\0\0Ann 0\n\0Bob 0\n\0"s);
     EXPECT_EQ(strikeLinesShown(), 0);
 }
@@ -227,8 +229,7 @@ TEST_F(TicTacToeGameTest, PlayingAgainOpensANewWindowAndTheFirstPlayerOpens) {
     // At the first clear of the second game, its new window lacks the first game's cross in box 1.
     bool checked = false;
     bool secondBoardEmpty = false;
-    console::testing::on_event([&](std::string_view name) {
-        events.push_back({std::string(name), output.str().size()});
+    console.watch([&](std::string_view name) {
         if (name != "cls" || checked || kit::testing::window().opened != 3) return;
         checked = true;
         secondBoardEmpty = !darkGrayAt(crossCorners[0][0], crossCorners[0][1]);
@@ -300,7 +301,7 @@ TEST_F(TicTacToeGameTest, EndOfInputEndsTheSeriesLikeADeclinedGame) {
     const std::string all = afterNames();
     EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
     EXPECT_TRUE(all.ends_with("\n Press Enter to Exit \n\nPress any key to continue . . . \n"));
-    EXPECT_EQ(eventNames().back(), "PAUSE");
+    EXPECT_EQ(console.eventNames().back(), "PAUSE");
     EXPECT_EQ(occurrences(all, moveMessage), 0);
 }
 
@@ -310,10 +311,10 @@ TEST_F(TicTacToeGameTest, EndOfInputAtThePlayAgainQuestion) {
 }
 
 TEST_F(TicTacToeGameTest, NoInputAtAllEndsTheRun) {
-    script("");
+    console.script("");
     EXPECT_EQ(playTicTacToe(), 0);
     EXPECT_EQ(readRecord(), "\0\0 0\n\0 0\n\0"s);
-    EXPECT_TRUE(text().ends_with("Press any key to continue . . . \n"));
+    EXPECT_TRUE(console.text().ends_with("Press any key to continue . . . \n"));
 }
 
 TEST_F(TicTacToeGameTest, EmptyNameLineGivesAnEmptyName) {

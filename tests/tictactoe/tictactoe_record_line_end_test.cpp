@@ -23,9 +23,9 @@ TEST_F(TicTacToeRecordLineEndTest, EntriesEndTheirLinesAsTextFilesDo) {
     EXPECT_EQ(readRecord(), "\0\0Ann 10"s + lineEnd + "\0Bob 10"s + lineEnd + "\0"s);
 
     // The next run lists that entry with "\n" line ends and puts its own behind it.
-    output.str("");
+    console.clearText();
     file(0, 20, "Cy", "Di");
-    EXPECT_NE(text().find("Previously Played Games Record is\nAnn 10\n\0Bob 10\n\0"s), std::string::npos);
+    EXPECT_NE(console.text().find("Previously Played Games Record is\nAnn 10\n\0Bob 10\n\0"s), std::string::npos);
     EXPECT_EQ(readRecord(), "\0\0Ann 10"s + lineEnd + "\0Bob 10"s + lineEnd + "\0Cy 20"s + lineEnd + "\0Di 0"s +
                                 lineEnd + "\0"s);
 }

@@ -14,8 +14,8 @@ protected:
     // The output lines (with their line ends) written before each event of this name.
     std::vector<int> linesBefore(const std::string& name) const {
         std::vector<int> at;
-        const std::string all = text();
-        for (const Event& e : events) {
+        const std::string all = console.text();
+        for (const ConsoleCapture::Event& e : console.events()) {
             if (e.name == name) at.push_back(static_cast<int>(std::count(all.begin(), all.begin() + e.at, '\n')));
         }
         return at;
@@ -23,7 +23,7 @@ protected:
     // Output split at each form feed, which a clear leaves when output is redirected.
     std::vector<std::string> screens() const {
         std::vector<std::string> parts(1);
-        for (char c : text()) {
+        for (char c : console.text()) {
             if (c == '\f') {
                 parts.emplace_back();
             } else {
@@ -44,14 +44,14 @@ TEST_F(TicTacToeScreensTest, IntroSlidesTheCreditThreeTimesPerStep) {
     }
     EXPECT_EQ(frames[45], "");
     std::vector<std::string> colours;
-    for (const std::string& e : eventNames()) {
+    for (const std::string& e : console.eventNames()) {
         if (e != "cls") colours.push_back(e);
     }
     EXPECT_EQ(colours, (std::vector<std::string>{"color 1a", "color 2e", "color 3a", "color 4e", "color 5a",
                                                  "color 6e", "color 7a", "color 8e", "color 9a", "color 0e",
                                                  "color 5a", "color 7e", "color 3a", "color 2e"}));
-    EXPECT_EQ(count("cls"), 45);
-    EXPECT_EQ(eventNames()[3], "color 1a");  // after the first three frames
+    EXPECT_EQ(console.count("cls"), 45);
+    EXPECT_EQ(console.eventNames()[3], "color 1a");  // after the first three frames
 }
 
 TEST_F(TicTacToeScreensTest, LoadingCounterShowsElevenFrames) {
@@ -72,7 +72,7 @@ TEST_F(TicTacToeScreensTest, LoadingCounterShowsElevenFrames) {
     }
     std::vector<std::string> expected;
     for (int i = 0; i < 11; ++i) expected.insert(expected.end(), {"color 1b", "color 1c", "cls"});
-    EXPECT_EQ(eventNames(), expected);
+    EXPECT_EQ(console.eventNames(), expected);
     // "color 1b" comes after the eight blank lines, before the box.
     EXPECT_EQ(linesBefore("color 1b").front(), 8);
 }
@@ -92,9 +92,9 @@ TEST_F(TicTacToeScreensTest, InformationPageHasSevenLongPauses) {
         "* Neither of the players is allowed to enter multiple values for a single box.\n*\n"
         "* you can play any number of games you want to play.\n*\n" +
         stars + "\n";
-    EXPECT_EQ(text(), expected);
+    EXPECT_EQ(console.text(), expected);
     EXPECT_EQ(linesBefore("count 100000000"), (std::vector<int>{8, 10, 12, 14, 16, 18, 20}));
-    EXPECT_EQ(events.size(), 7u);
+    EXPECT_EQ(console.events().size(), 7u);
 }
 
 TEST_F(TicTacToeScreensTest, WinnerBannerPausesAfterEachWriteFromTheThird) {
@@ -125,9 +125,9 @@ TEST_F(TicTacToeScreensTest, WinnerBannerPausesAfterEachWriteFromTheThird) {
         all += writes[i];
         if (i >= 2 && i <= 15) pauseAt.push_back(all.size());
     }
-    EXPECT_EQ(text(), all);
+    EXPECT_EQ(console.text(), all);
     std::vector<std::size_t> seen;
-    for (const Event& e : events) {
+    for (const ConsoleCapture::Event& e : console.events()) {
         EXPECT_EQ(e.name, "count 10000000");
         seen.push_back(e.at);
     }
@@ -135,9 +135,9 @@ TEST_F(TicTacToeScreensTest, WinnerBannerPausesAfterEachWriteFromTheThird) {
 }
 
 TEST_F(TicTacToeScreensTest, FarewellShowsTheNameFigureAndWaitsForAKey) {
-    script("\n");
+    console.script("\n");
     mySelf();
-    const std::string all = text();
+    const std::string all = console.text();
     std::string bangs;
     for (int i = 0; i < 40; ++i) bangs += "!_";
     bangs += "!\n";
@@ -167,11 +167,11 @@ TEST_F(TicTacToeScreensTest, FarewellShowsTheNameFigureAndWaitsForAKey) {
     EXPECT_EQ(rows[3].substr(8, 7), " UORVEL");
     EXPECT_EQ(rows[3].find_last_not_of(' '), 14u);
 
-    EXPECT_EQ(count("count 10000000"), 10);
-    EXPECT_EQ(eventNames().back(), "PAUSE");
+    EXPECT_EQ(console.count("count 10000000"), 10);
+    EXPECT_EQ(console.eventNames().back(), "PAUSE");
     // A pause after the thanks, the two greetings and each row of the figure.
     std::vector<int> linesAtPause;
-    for (const Event& e : events) {
+    for (const ConsoleCapture::Event& e : console.events()) {
         if (e.name != "PAUSE") linesAtPause.push_back(static_cast<int>(std::count(all.begin(), all.begin() + e.at, '\n')));
     }
     EXPECT_EQ(linesAtPause, (std::vector<int>{4, 8, 12, 13, 14, 15, 16, 17, 18, 19}));
