@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/internal.h"
 
@@ -17,12 +18,29 @@ volatile std::sig_atomic_t colours_changed = 0;
 volatile std::sig_atomic_t raw_terminal = -1;  // the descriptor in raw mode, if any
 termios saved_mode;
 
+// Writes a text on standard error; async-signal-safe.
+void say(const char* text) {
+    if (write(STDERR_FILENO, text, std::strlen(text)) < 0) {
+        // Nothing more can be done about standard error itself.
+    }
+}
+
+// Puts the terminal back in the mode it had; says so when that fails, since the user's shell
+// is left without echo or line editing. Async-signal-safe.
+void restore_mode() {
+    const int terminal = raw_terminal;
+    raw_terminal = -1;
+    int result = 0;
+    do result = tcsetattr(terminal, TCSANOW, &saved_mode);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) return;
+    say(program_invocation_short_name);
+    say(": cannot restore the terminal's settings (type 'reset' to restore them)\n");
+}
+
 // Only async-signal-safe calls: it also runs in signal handlers.
 void restore_now() {
-    if (raw_terminal >= 0) {
-        tcsetattr(raw_terminal, TCSANOW, &saved_mode);
-        raw_terminal = -1;
-    }
+    if (raw_terminal >= 0) restore_mode();
     if (colours_changed) {
         if (write(STDOUT_FILENO, restore_sequence, sizeof restore_sequence - 1) < 0) {
             // Nothing more can be done on the way out.
@@ -89,14 +107,15 @@ bool enter_raw_mode(int terminal) {
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    tcsetattr(terminal, TCSANOW, &raw);
-    return true;
+    int result = 0;
+    do result = tcsetattr(terminal, TCSANOW, &raw);
+    while (result != 0 && errno == EINTR);
+    if (result != 0) raw_terminal = -1;
+    return result == 0;
 }
 
 void leave_raw_mode() {
-    if (raw_terminal < 0) return;
-    tcsetattr(raw_terminal, TCSANOW, &saved_mode);
-    raw_terminal = -1;
+    if (raw_terminal >= 0) restore_mode();
 }
 
 bool begin_key_wait() { return enter_raw_mode(STDIN_FILENO); }

@@ -56,7 +56,7 @@ void syncDirectoryOf(const char* path) {
     else
         std::snprintf(directory, sizeof directory, "%.*s", std::max(1, static_cast<int>(slash - path)),
                       path);  // "/" for a file in the root
-    const int dir = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = TEMP_FAILURE_RETRY(open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir < 0) return;
     fsync(dir);
     close(dir);
@@ -81,7 +81,7 @@ private:
 // The file's first textSize bytes, all that any reader looks at; -1 when it cannot be read.
 // A rewrite in place that fails puts them back.
 long readBackup(const char* path, char* to) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = TEMP_FAILURE_RETRY(open(path, O_RDONLY | O_CLOEXEC));
     if (fd < 0) return -1;
     const long got = readFully(fd, to, textSize);
     close(fd);
@@ -92,7 +92,7 @@ long readBackup(const char* path, char* to) {
 // the file is rewritten in place; a write that fails puts the old text back, or removes the file
 // when it made it.
 SaveResult rewriteInPlace(const char* path, const char* text, int length, bool hadFile) {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = TEMP_FAILURE_RETRY(open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     if (fd < 0) return {SaveStatus::cannotCreate, errno};
     char old[textSize];
     struct stat before {};
@@ -121,7 +121,8 @@ SaveResult rewriteInPlace(const char* path, const char* text, int length, bool h
 
 ReadStatus readBook(char* text, int& length) {
     length = 0;
-    const int fd = open(bookFileName, O_RDONLY | O_CLOEXEC);
+    // A signal can interrupt the open of a slow file (a FIFO, a network file): it is tried again.
+    const int fd = TEMP_FAILURE_RETRY(open(bookFileName, O_RDONLY | O_CLOEXEC));
     if (fd < 0) {
         const ReadStatus status = errno == ENOENT ? ReadStatus::missing : ReadStatus::openFailed;
         std::memset(text, 0, textSize);
@@ -153,7 +154,9 @@ SaveResult saveBook(const char* text, int length) {
     const bool named = std::snprintf(temporary, sizeof temporary, "%s.%ld.tmp", path,
                                      static_cast<long>(getpid())) < static_cast<int>(sizeof temporary);
     if (named) unlink(temporary);  // left by a killed save of an earlier process with our number
-    const int fd = named ? open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+    const int fd =
+        named ? TEMP_FAILURE_RETRY(open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
+              : -1;
     if (fd < 0) return rewriteInPlace(path, text, length, hadFile);
 
     const SizeLimitSignalIgnored sizeLimit;

@@ -33,7 +33,7 @@ private:
 
 const char recordLineEnd[] = "\n";
 
-int openRecord() { return open("b.txt", O_RDWR); }
+int openRecord() { return TEMP_FAILURE_RETRY(open("b.txt", O_RDWR)); }
 
 long readRecord(int record, char* to, std::size_t count) {
     lseek(record, 2, SEEK_SET);
