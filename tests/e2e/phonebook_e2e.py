@@ -1,6 +1,7 @@
 """The real phonebook binary under Xvfb, driven by xdotool: the menu, adding, counting,
 searching, deleting one and deleting all, checked on the contact file's bytes and on
-screenshots. Needs PHONEBOOK_BIN; SCREENSHOT_DIR, when set, receives the README's pictures."""
+screenshots. Needs PHONEBOOK_BIN (phonebook.exe runs under Wine); SCREENSHOT_DIR, when set,
+receives the README's pictures (SCREENSHOT_PREFIX before their names)."""
 
 import os
 import tempfile
@@ -8,10 +9,12 @@ import time
 import unittest
 
 from phonebook_menu import HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, check_menu
+from program import Program
 from xsession import BGI, XSession
 
-BINARY = os.environ["PHONEBOOK_BIN"]
+PROGRAM = Program(os.environ["PHONEBOOK_BIN"])
 SHOTS = os.environ.get("SCREENSHOT_DIR")
+SHOT_PREFIX = os.environ.get("SCREENSHOT_PREFIX", "")
 FIRST_BUTTON = (330, 550)     # SAVE / SEARCH / DELETE of the form
 YES = (360, 330)
 
@@ -20,8 +23,8 @@ class PhoneBookSession(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.TemporaryDirectory()
         self.book = os.path.join(self.workdir.name, "Phone book.txt")
-        self.x = XSession().__enter__()
-        self.proc = self.x.start([BINARY], cwd=self.workdir.name)
+        self.x = XSession(program=PROGRAM).__enter__()
+        self.proc = self.x.start(PROGRAM.argv(), cwd=self.workdir.name)
         self.win = self.x.wait_window("PHONE BOOK", self.proc)
         self.wait_menu()
 
@@ -43,14 +46,16 @@ class PhoneBookSession(unittest.TestCase):
 
     def save_shot(self, shot, name):
         if SHOTS:
-            shot.save(os.path.join(SHOTS, name))
+            shot.save(os.path.join(SHOTS, SHOT_PREFIX + name))
 
     def fill_form(self, *fields):
         for text in fields:
             self.x.type(self.win, text)
             self.x.key(self.win, "Return")
 
-    def wait_file(self, expected, timeout=10):
+    def wait_file(self, lines, timeout=10):
+        """Waits until the contact file holds `lines` (written with "\n") as the platform's text."""
+        expected = PROGRAM.text(lines)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if os.path.exists(self.book):
@@ -98,6 +103,16 @@ class PhoneBookSession(unittest.TestCase):
         self.x.click(self.win, *FIRST_BUTTON)
         self.wait_file(b"`Dentist/Work(123)\n}")
         self.wait_menu()
+
+        # A delimiter in a field: "ERRORs" flashes and the file keeps its one contact.
+        self.menu("NEW CONTACT")
+        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.fill_form("Ann/Lee", "Home", "5")
+        self.x.click(self.win, *FIRST_BUTTON)
+        flashing = self.x.wait_pixel(self.win, (500, 650), BGI["RED"], timeout=3)
+        self.assertEqual(flashing.getpixel((500, 650)), BGI["RED"])
+        self.wait_menu()
+        self.wait_file(b"`Dentist/Work(123)\n}")
 
         self.menu("NEW CONTACT")
         self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])

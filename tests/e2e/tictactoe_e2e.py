@@ -1,6 +1,7 @@
 """The real tictactoe binary under Xvfb with its console on pipes: a key in the "Look"
 window, two games typed on standard input, the record "b.txt" and the board window's
-picture. Needs TICTACTOE_BIN; SCREENSHOT_DIR, when set, receives the README's picture."""
+picture. Needs TICTACTOE_BIN (tictactoe.exe runs under Wine); SCREENSHOT_DIR, when set,
+receives the README's picture (SCREENSHOT_PREFIX before its name)."""
 
 import os
 import random
@@ -11,10 +12,12 @@ import tempfile
 import time
 import unittest
 
+from program import Program
 from xsession import BGI, XSession
 
-BINARY = os.environ["TICTACTOE_BIN"]
+PROGRAM = Program(os.environ["TICTACTOE_BIN"])
 SHOTS = os.environ.get("SCREENSHOT_DIR")
+SHOT_PREFIX = os.environ.get("SCREENSHOT_PREFIX", "")
 AGAIN = b"Would you like to play again? (y or n)\n"
 
 
@@ -24,9 +27,9 @@ class TicTacToeSession(unittest.TestCase):
         self.record = os.path.join(self.workdir.name, "b.txt")
         open(self.record, "wb").close()
         self.console = os.path.join(self.workdir.name, "console.txt")
-        self.x = XSession().__enter__()
+        self.x = XSession(program=PROGRAM).__enter__()
         with open(self.console, "wb") as out:
-            self.proc = self.x.start([BINARY], cwd=self.workdir.name, stdin=subprocess.PIPE,
+            self.proc = self.x.start(PROGRAM.argv(), cwd=self.workdir.name, stdin=subprocess.PIPE,
                                      stdout=out, stderr=subprocess.PIPE)
 
     def tearDown(self):
@@ -74,7 +77,7 @@ class TicTacToeSession(unittest.TestCase):
             self.assertEqual(shot.getpixel(point), BGI["DARKGRAY"], point)
         self.assertEqual(shot.getpixel((300, 50)), BGI["WHITE"])  # the frame's outer rectangle
         if SHOTS:
-            shot.save(os.path.join(SHOTS, "tictactoe_board.png"))
+            shot.save(os.path.join(SHOTS, SHOT_PREFIX + "tictactoe_board.png"))
 
         # Bob wins the middle row of the second game; then no more games, and a key to leave.
         self.type_lines("y", "1 4 2 5 9 6", "n", "")
@@ -90,7 +93,7 @@ class TicTacToeSession(unittest.TestCase):
         self.assertTrue(out.endswith(b"\n Press Enter to Exit \n\nPress any key to continue . . . \n"))
         self.assertNotIn(b"\x1b", out)  # no terminal sequences into a pipe
         with open(self.record, "rb") as f:
-            self.assertEqual(f.read(), b"\0\0Ann 10\n\0Bob 10\n\0")
+            self.assertEqual(f.read(), PROGRAM.text(b"\0\0Ann 10\n\0Bob 10\n\0"))
 
     def test_closing_the_board_window_ends_the_run(self):
         self.pass_look_window()
@@ -102,6 +105,7 @@ class TicTacToeSession(unittest.TestCase):
             self.assertEqual(f.read(), b"")
 
 
+@unittest.skipIf(PROGRAM.windows, "a race of SDL's X connections; Wine has its own")
 class TicTacToeUnderLoad(unittest.TestCase):
     """Whole piped runs, one after the other, while busy loops keep both cores loaded: a
     window-system request raced against a window the run had closed, and ended the run with
@@ -125,7 +129,7 @@ class TicTacToeUnderLoad(unittest.TestCase):
 
     def one_run(self, x, workdir):
         open(os.path.join(workdir, "b.txt"), "wb").close()
-        proc = x.start([BINARY], cwd=workdir, stdin=subprocess.PIPE,
+        proc = x.start(PROGRAM.argv(), cwd=workdir, stdin=subprocess.PIPE,
                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
             x.key(x.wait_window("Look", proc, timeout=60), "a")
@@ -137,6 +141,7 @@ class TicTacToeUnderLoad(unittest.TestCase):
         self.assertEqual((proc.returncode, err), (0, b""))
 
 
+@unittest.skipIf(PROGRAM.windows, "Wine makes X windows and requests of its own")
 class TicTacToeWindowRequests(unittest.TestCase):
     """A whole run seen through xtrace, which logs every request the program makes of the X
     server. A message the program sends to a window of its own can reach the server after the
@@ -147,7 +152,7 @@ class TicTacToeWindowRequests(unittest.TestCase):
             open(os.path.join(workdir, "b.txt"), "wb").close()
             trace = os.path.join(workdir, "trace.txt")
             proc = x.start(["xtrace", "-n", "-d", x.display, "-D", free_display(), "-o", trace,
-                            "--", BINARY], cwd=workdir, stdin=subprocess.PIPE,
+                            "--", PROGRAM.binary], cwd=workdir, stdin=subprocess.PIPE,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             x.key(x.wait_window("Look", proc), "a")
             _, err = proc.communicate(b"\nAnn\nBob\n1 4 2 5 3\nn\n\n", timeout=60)

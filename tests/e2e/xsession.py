@@ -10,8 +10,9 @@ from Xlib import X, display as xdisplay, protocol
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, program=None):
         self.size = (width, height)
+        self.program = program  # a Program whose environment the display's programs get
         self.server = None
         self.display = None
         self.env = None
@@ -31,9 +32,13 @@ class XSession:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
+        if self.program is not None:
+            self.env.update(self.program.environment())
         return self
 
     def __exit__(self, *exc):
+        if self.program is not None:
+            self.program.end_session(self.env)
         self.server.terminate()
         self.server.wait(timeout=10)
 
