@@ -44,11 +44,14 @@ constexpr auto frame_interval = std::chrono::milliseconds(16);
 // to its next look at the window system (focus changes, input methods); then it sleeps.
 constexpr auto settle_time = std::chrono::seconds(1);
 
-// Only the kit thread calls SDL's video, and it never sleeps in SDL's own event wait: that
-// wait arms a wake-up which SDL sends to the waiting window over a second X connection with
-// the next event, and when the window was closed right after, the server's BadWindow answer
-// waited in that connection until SDL closed it at exit and ended the program with status 1.
-// The thread sleeps on the window system's connection and on a descriptor of ours instead.
+// SDL's video starts on the program's thread, while that is the only one: Xlib reads its
+// input-method tables there with stdio, which otherwise locks the file at every character.
+// From then on only the kit thread calls SDL's video, and it never sleeps in SDL's own event
+// wait: that wait arms a wake-up which SDL sends to the waiting window over a second X
+// connection with the next event, and when the window was closed right after, the server's
+// BadWindow answer waited in that connection until SDL closed it at exit and ended the
+// program with status 1. The thread sleeps on the window system's connection and on a
+// descriptor of ours instead.
 
 enum class Command { none, open, close, quit };
 
@@ -71,7 +74,7 @@ bool session_bus_known() {
 // SDL's start connects to the session bus, and where there is none libdbus runs dbus-launch:
 // a fork and an exec before the window opens, and a bus daemon left running where it is
 // installed. Nothing the kit uses needs a bus then, so an address that opens nothing stands
-// in while SDL starts (the program's other threads wait meanwhile, and children never see it).
+// in while SDL starts (on the program's only thread; no child ever sees it).
 int init_video_subsystem() {
     const bool no_bus = !session_bus_known();
     if (no_bus) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
@@ -147,7 +150,6 @@ public:
     void open(const WindowRequest& request) override {
         start();
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return ready_; });
         if (video_) {
             request_ = request;
             send(lock, Command::open);
@@ -161,7 +163,7 @@ public:
 
     void close() override {
         std::unique_lock lock(mutex_);
-        if (!ready_ || !video_) return;
+        if (!video_) return;
         send(lock, Command::close);
     }
 
@@ -198,6 +200,9 @@ private:
         std::lock_guard lock(mutex_);
         if (started_) return;
         started_ = true;
+        error_ = init_video();
+        video_ = error_.empty();
+        if (!video_) return;
         thread_ = std::thread([this] { run(); });
         std::atexit([] { instance_->stop_at_exit(); });
     }
@@ -228,23 +233,12 @@ private:
         if (std::this_thread::get_id() == thread_.get_id()) return;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return ready_; });
-            if (video_) send(lock, Command::quit);
+            send(lock, Command::quit);
         }
         thread_.join();
     }
 
     void run() {
-        {
-            std::string error = init_video();
-            std::lock_guard lock(mutex_);
-            video_ = error.empty();
-            error_ = std::move(error);
-            ready_ = true;
-        }
-        changed_.notify_all();
-        if (!video_) return;
-
         Window w;
         for (;;) {
             if (!serve_command(w)) return;
@@ -406,8 +400,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool started_ = false;
-    bool ready_ = false;  // the attempt to start SDL's video is over
-    bool video_ = false;  // and it succeeded: the kit thread serves commands
+    bool video_ = false;  // SDL's video started: the kit thread serves commands
     std::string error_;   // why the last attempt to open a window failed
     Command command_ = Command::none;
     WindowRequest request_;

@@ -25,27 +25,34 @@ void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms
 // terminal gets one line of ours instead.
 void drop_sound_library_message(const char*, int, const char*, int, const char*, ...) {}
 
+// Starts SDL's audio and opens a device for one tone; 0 when there is none. After the first
+// failure it says so, once, and tones only take their time.
 SDL_AudioDeviceID open_audio_device() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-    SDL_AudioSpec want{};
-    want.freq = sample_rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = device_samples;
-    return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    static bool missing = false;
+    if (missing) return 0;
+    snd_lib_error_set_handler(drop_sound_library_message);
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = sample_rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = device_samples;
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (device == 0) {
+        missing = true;
+        std::fprintf(stderr, "%s: no sound device; tones are silent\n", program_invocation_short_name);
+    }
+    return device;
 }
 
-// Opened on the first tone; 0 when there is no audio device.
-SDL_AudioDeviceID audio_device() {
-    static const SDL_AudioDeviceID device = [] {
-        snd_lib_error_set_handler(drop_sound_library_message);
-        const SDL_AudioDeviceID opened = open_audio_device();
-        if (opened == 0)
-            std::fprintf(stderr, "%s: no sound device; tones are silent\n",
-                         program_invocation_short_name);
-        return opened;
-    }();
-    return device;
+// An open device's thread wakes at every buffer, paused or not, and SDL's ALSA driver polls for
+// new devices while audio is started: so nothing of SDL's audio stays between tones.
+void close_audio_device(SDL_AudioDeviceID device) {
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::vector<std::int16_t> sine_wave(int frequency, int ms) {
@@ -61,7 +68,7 @@ std::vector<std::int16_t> sine_wave(int frequency, int ms) {
 
 void sdl_tone(int frequency, int ms) {
     if (ms <= 0) return;
-    const SDL_AudioDeviceID device = frequency > 0 ? audio_device() : SDL_AudioDeviceID{0};
+    const SDL_AudioDeviceID device = frequency > 0 ? open_audio_device() : SDL_AudioDeviceID{0};
     if (device == 0) {
         sleep_ms(ms);
         return;
@@ -73,9 +80,9 @@ void sdl_tone(int frequency, int ms) {
     // A device that stops taking samples must not hold the program.
     for (int waited = 0; SDL_GetQueuedAudioSize(device) > 0 && waited < 1000; waited += 2) sleep_ms(2);
     SDL_ClearQueuedAudio(device);
-    // The device still plays its last buffer; stop it after that so it does not run idle.
+    // The device still plays its last buffer.
     sleep_ms(device_samples * 1000 / sample_rate + 1);
-    SDL_PauseAudioDevice(device, 1);
+    close_audio_device(device);
 }
 
 }  // namespace kit

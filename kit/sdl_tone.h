@@ -1,4 +1,4 @@
-// Tones through SDL's audio, opened on the first tone.
+// Tones through SDL's audio, started for each tone and stopped after it.
 #pragma once
 
 namespace kit {
