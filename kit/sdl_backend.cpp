@@ -44,8 +44,7 @@ constexpr auto frame_interval = std::chrono::milliseconds(16);
 // to its next look at the window system (focus changes, input methods); then it sleeps.
 constexpr auto settle_time = std::chrono::seconds(1);
 
-// SDL's video starts on the program's thread, while that is the only one: Xlib reads its
-// input-method tables there with stdio, which otherwise locks the file at every character.
+// SDL's video starts, and the first window opens, on the program's thread (see start()).
 // From then on only the kit thread calls SDL's video, and it never sleeps in SDL's own event
 // wait: that wait arms a wake-up which SDL sends to the waiting window over a second X
 // connection with the next event, and when the window was closed right after, the server's
@@ -148,9 +147,10 @@ public:
     }
 
     void open(const WindowRequest& request) override {
-        start();
         std::unique_lock lock(mutex_);
-        if (video_) {
+        if (!started_) {
+            start(request);
+        } else if (video_) {
             request_ = request;
             send(lock, Command::open);
         }
@@ -185,7 +185,7 @@ public:
     void tone(int frequency, int ms) override { sdl_tone(frequency, ms); }
 
 private:
-    // What the kit thread alone touches.
+    // What the kit thread alone touches once it runs.
     struct Window {
         SDL_Window* window = nullptr;
         int connection = -1;  // the window system's descriptor, when SDL tells it
@@ -196,14 +196,18 @@ private:
         Clock::time_point last_event{};
     };
 
-    void start() {
-        std::lock_guard lock(mutex_);
-        if (started_) return;
+    // The first window opens on the program's thread, while that is the only one: Xlib reads
+    // its input-method tables with stdio, which otherwise locks the file at every character,
+    // and the first frame waits for no other thread. Then the kit thread takes the window over.
+    void start(const WindowRequest& request) {
         started_ = true;
         error_ = init_video();
-        video_ = error_.empty();
-        if (!video_) return;
-        thread_ = std::thread([this] { run(); });
+        if (!error_.empty()) return;
+        Window w;
+        open_window(w, request);
+        if (w.window == nullptr) return;
+        video_ = true;
+        thread_ = std::thread([this, w] { run(w); });
         std::atexit([] { instance_->stop_at_exit(); });
     }
 
@@ -238,8 +242,7 @@ private:
         thread_.join();
     }
 
-    void run() {
-        Window w;
+    void run(Window w) {
         for (;;) {
             if (!serve_command(w)) return;
             present_if_due(w);
@@ -256,15 +259,17 @@ private:
         const Command command = command_;
         if (command == Command::none) return true;
         destroy(w);
-        if (command == Command::open) {
-            create(w, request_);
-            error_ = w.window == nullptr ? std::string("cannot open a window: ") + SDL_GetError() : "";
-        }
+        if (command == Command::open) open_window(w, request_);
         command_ = Command::none;
         lock.unlock();
         changed_.notify_all();
         if (command == Command::quit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return command != Command::quit;
+    }
+
+    void open_window(Window& w, const WindowRequest& request) {
+        create(w, request);
+        error_ = w.window == nullptr ? std::string("cannot open a window: ") + SDL_GetError() : "";
     }
 
     void create(Window& w, const WindowRequest& request) {
@@ -400,7 +405,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool started_ = false;
-    bool video_ = false;  // SDL's video started: the kit thread serves commands
+    bool video_ = false;  // SDL's video and the first window are up: the kit thread serves commands
     std::string error_;   // why the last attempt to open a window failed
     Command command_ = Command::none;
     WindowRequest request_;

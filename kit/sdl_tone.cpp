@@ -43,7 +43,8 @@ SDL_AudioDeviceID open_audio_device() {
     }
     if (device == 0) {
         missing = true;
-        std::fprintf(stderr, "%s: no sound device; tones are silent\n", program_invocation_short_name);
+        std::fprintf(stderr, "%s: no sound device; tones are silent\n",
+                     program_invocation_short_name);
     }
     return device;
 }
