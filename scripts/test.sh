@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything twice and runs every test:
+# Installs what the tests need, builds everything twice (three times with Windows) and runs
+# every test:
 # the normal build runs all tests (end-to-end ones under Xvfb included), the build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang) runs the unit and in-process
-# tests and the fuzzers.
+# tests and the fuzzers; the Windows build runs its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -20,6 +21,18 @@ cmake -S . -B build-sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "${with_display[@]}" ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+
+# The Windows programs as scripts/build_windows.sh builds them, with their tests, run under
+# Wine (in a prefix of their own) and Xvfb; the end-to-end tests make prefixes of their own.
+windows_start=$SECONDS
+scripts/build_windows.sh build-windows -DBUILD_TESTING=ON >/dev/null
+cmake --build build-windows -j"$jobs"
+export WINEPREFIX WINEDEBUG=-all
+WINEPREFIX=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
+wineboot -i >/dev/null 2>&1 && wineserver -w
+"${with_display[@]}" ctest --test-dir build-windows --output-on-failure -j"$jobs"
+echo "Windows build and tests: $((SECONDS - windows_start)) s"
 
 # The Debian package as scripts/build_package.sh builds it (the end-to-end tests above unpacked
 # and started it), checked by Debian's own tools: lintian, desktop-file-validate, appstreamcli
