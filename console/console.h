@@ -17,7 +17,7 @@ void run(std::string_view command);
 void sync_input();
 
 // A pause made of counting alone; the optimiser cannot remove it.
-void count_pause(long increments);
+void count_pause(long long increments);
 
 }  // namespace console
 

@@ -6,6 +6,7 @@
 #include "tests/phonebook/book_file.h"
 #include "tests/phonebook/gui_test_support.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_file.h"
 
 namespace gui_test {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(MenuLoopTest, DeleteAllAnsweredYesEmptiesTheStore) {
     user.thenClick(290, 300);
     EXPECT_TRUE(runSteps());
     EXPECT_EQ(console.text(), "1\n");
-    EXPECT_EQ(bookFileBytes(), ".\n}");
+    EXPECT_EQ(bookFileBytes(), textFileBytes(".\n}"));
     EXPECT_EQ(kit::testing::elapsed_ms(), 250 + 250 + 3200);
 }
 
@@ -163,7 +164,7 @@ TEST_F(MenuLoopTest, NewContactIsSavedThroughTheForm) {
     user.thenType("Ann\rwork\r123\r");
     user.thenClick(300, 550);
     EXPECT_TRUE(runSteps());
-    EXPECT_EQ(bookFileBytes(), "`Ann/work(123)\n}");
+    EXPECT_EQ(bookFileBytes(), textFileBytes("`Ann/work(123)\n}"));
     EXPECT_EQ(console.text(), "Ann");  // the name box's trace
 }
 

@@ -5,6 +5,7 @@
 
 #include "kit/graphics.h"
 #include "tests/support/scripted_user.h"
+#include "tests/support/text_file.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
 #include "tictactoe/graphics.h"
 #include "tictactoe/play_tic_tac_toe.h"
@@ -135,7 +136,7 @@ TEST_F(TicTacToeGameTest, FirstPlayerWinsTheTopRow) {
     ASSERT_EQ(pauses.size(), 14u + 5u + 10u);
     EXPECT_EQ(std::vector<std::size_t>(pauses.begin() + 14, pauses.begin() + 19), winnerLineBounds("Ann", false));
 
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
     EXPECT_TRUE(strikeLineShown(0));
     EXPECT_EQ(strikeLinesShown(), 1);
 }
@@ -147,7 +148,7 @@ TEST_F(TicTacToeGameTest, SecondPlayerWinsTheMiddleRow) {
     const std::vector<std::size_t> pauses = shortPauses();
     ASSERT_EQ(pauses.size(), 14u + 5u + 10u);
     EXPECT_EQ(std::vector<std::size_t>(pauses.begin() + 14, pauses.begin() + 19), winnerLineBounds("Bob", true));
-    EXPECT_EQ(readRecord(), "\0\0Ann 0\n\0Bob 10\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 0\n\0Bob 10\n\0"s));
     EXPECT_TRUE(strikeLineShown(4));
     EXPECT_EQ(strikeLinesShown(), 1);
 }
@@ -159,7 +160,7 @@ TEST_F(TicTacToeGameTest, DrawShowsOnlyTheDrawMessage) {
     EXPECT_EQ(occurrences(all, champ), 0);
     EXPECT_EQ(occurrences(all, "Won The Game"), 0);
     EXPECT_EQ(console.count("count 10000000"), 10);  // the farewell's only
-    EXPECT_EQ(readRecord(), "\0\0Ann 0\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 0\n\0Bob 0\n\0"s));
     EXPECT_EQ(strikeLinesShown(), 0);
 }
 
@@ -168,7 +169,7 @@ TEST_F(TicTacToeGameTest, MoveCompletingTwoLinesIsOneWin) {
     const std::string all = afterNames();
     EXPECT_EQ(occurrences(all, champ), 1);
     EXPECT_EQ(occurrences(all, draw), 0);
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
     EXPECT_TRUE(strikeLineShown(2));
     EXPECT_TRUE(strikeLineShown(5));
     EXPECT_EQ(strikeLinesShown(), 2);
@@ -212,7 +213,7 @@ TEST_F(TicTacToeGameTest, MovesTypedAheadOnOneLine) {
     EXPECT_EQ(occurrences(all, moveMessage), 0);
     EXPECT_NE(all.find("\t   4 | X   |   6  \t"), std::string::npos);
     EXPECT_NE(all.find("\t   O | 8   |   9  \t"), std::string::npos);
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, TakenBoxesAndNumbersOutsideOneToNineAreRefused) {
@@ -222,7 +223,7 @@ TEST_F(TicTacToeGameTest, TakenBoxesAndNumbersOutsideOneToNineAreRefused) {
     // The prompt is not written again: Bob's first turn shows once, followed by the four messages.
     EXPECT_NE(all.find("It is  Bob's turn.\n" + moveMessage + moveMessage + moveMessage + moveMessage + "\f"),
               std::string::npos);
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, PlayingAgainOpensANewWindowAndTheFirstPlayerOpens) {
@@ -248,14 +249,14 @@ TEST_F(TicTacToeGameTest, PlayingAgainOpensANewWindowAndTheFirstPlayerOpens) {
 TEST_F(TicTacToeGameTest, PointsAddUpOverAllGamesOfARun) {
     play("Ann", "Bob",
          {annWinsTopRow, "y", bobWinsMiddleRow, "y", drawnGame, "y", cornersThenCentre, "n"});
-    EXPECT_EQ(readRecord(), "\0\0Ann 20\n\0Bob 10\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 20\n\0Bob 10\n\0"s));
     EXPECT_EQ(occurrences(afterNames(), "Previously Played Games Record is\n" + std::string(500, '\0')), 1);
 }
 
 TEST_F(TicTacToeGameTest, AnyAnswerButYEndsTheSeries) {
     play("Ann", "Bob", {annWinsTopRow, "yes", annWinsTopRow, "x"});
     EXPECT_EQ(occurrences(afterNames(), again), 2);  // "yes" plays again; "x" ends the series
-    EXPECT_EQ(readRecord(), "\0\0Ann 20\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 20\n\0Bob 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, LongNamesAreCutAfterNineteenCharacters) {
@@ -265,7 +266,7 @@ TEST_F(TicTacToeGameTest, LongNamesAreCutAfterNineteenCharacters) {
     EXPECT_NE(all.find("It is  ABCDEFGHIJKLMNOPQRS's turn."), std::string::npos);
     EXPECT_NE(all.find("It is  abcdefghijklmnopqrs's turn."), std::string::npos);
     EXPECT_EQ(occurrences(all, moveMessage), 1);
-    EXPECT_EQ(readRecord(), "\0\0ABCDEFGHIJKLMNOPQRS 10\n\0abcdefghijklmnopqrs 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0ABCDEFGHIJKLMNOPQRS 10\n\0abcdefghijklmnopqrs 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
@@ -284,7 +285,7 @@ TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
     EXPECT_NE(all.find("\t\t|   " + repeat(e, 9) + " -> X\t\n"), std::string::npos);
     EXPECT_NE(all.find("\t\t|   " + repeat(euro, 6) + " -> O\t\n"), std::string::npos);
     EXPECT_EQ(occurrences(all, moveMessage), 1);  // the rest of the second name, read as a move
-    EXPECT_EQ(readRecord(), "\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s));
 }
 
 // Input the stream cannot convert.
@@ -292,14 +293,14 @@ TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
 TEST_F(TicTacToeGameTest, TextThatIsNoNumberGetsOneMessageAndANewRead) {
     play("Ann", "Bob", {"five 6", "99999999999", "1 4", "x2", "2 5 3", "n"});
     EXPECT_EQ(occurrences(afterNames(), moveMessage), 3);  // "five 6", the huge number, "x2"
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, EndOfInputEndsTheSeriesLikeADeclinedGame) {
     // Mid-game: the points won so far are kept and the farewell comes.
     EXPECT_EQ(play("Ann", "Bob", {annWinsTopRow, "y", "1 2"}), 0);
     const std::string all = afterNames();
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
     EXPECT_TRUE(all.ends_with("\n Press Enter to Exit \n\nPress any key to continue . . . \n"));
     EXPECT_EQ(console.eventNames().back(), "PAUSE");
     EXPECT_EQ(occurrences(all, moveMessage), 0);
@@ -307,13 +308,13 @@ TEST_F(TicTacToeGameTest, EndOfInputEndsTheSeriesLikeADeclinedGame) {
 
 TEST_F(TicTacToeGameTest, EndOfInputAtThePlayAgainQuestion) {
     EXPECT_EQ(play("Ann", "Bob", {annWinsTopRow}), 0);
-    EXPECT_EQ(readRecord(), "\0\0Ann 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, NoInputAtAllEndsTheRun) {
     console.script("");
     EXPECT_EQ(playTicTacToe(), 0);
-    EXPECT_EQ(readRecord(), "\0\0 0\n\0 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0 0\n\0 0\n\0"s));
     EXPECT_TRUE(console.text().ends_with("Press any key to continue . . . \n"));
 }
 
@@ -323,7 +324,7 @@ TEST_F(TicTacToeGameTest, EmptyNameLineGivesAnEmptyName) {
     EXPECT_NE(all.find("It is  's turn."), std::string::npos);
     EXPECT_NE(all.find("It is  Bob's turn."), std::string::npos);
     EXPECT_EQ(occurrences(all, moveMessage), 0);
-    EXPECT_EQ(readRecord(), "\0\0 10\n\0Bob 0\n\0"s);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0 10\n\0Bob 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, ResultsAreKeptOnlyWhereTheRecordExists) {
