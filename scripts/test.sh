@@ -29,7 +29,8 @@ scripts/build_windows.sh build-windows -DBUILD_TESTING=ON >/dev/null
 cmake --build build-windows -j"$jobs"
 export WINEPREFIX WINEDEBUG=-all
 WINEPREFIX=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
+# errexit applies inside the trap too: a Wine server already gone must not fail the run.
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i >/dev/null 2>&1 && wineserver -w
 "${with_display[@]}" ctest --test-dir build-windows --output-on-failure -j"$jobs"
 echo "Windows build and tests: $((SECONDS - windows_start)) s"
