@@ -24,4 +24,13 @@ inline std::vector<std::string> picture(const kit::Canvas& canvas, int width, in
     return rows;
 }
 
+// The two colours the primitives' tests draw with, and the whole canvas as a picture of them:
+// '#' for ink, 'o' for paint.
+constexpr kit::Colour ink = kit::Colour::rgb(255, 255, 255);
+constexpr kit::Colour paint = kit::Colour::rgb(0, 0, 255);
+
+inline std::vector<std::string> drawn(const kit::Canvas& canvas) {
+    return picture(canvas, canvas.width(), canvas.height(), {{ink.xrgb, '#'}, {paint.xrgb, 'o'}});
+}
+
 }  // namespace kit_test

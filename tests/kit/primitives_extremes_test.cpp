@@ -16,13 +16,9 @@
 
 namespace {
 
-constexpr kit::Colour ink = kit::Colour::rgb(255, 255, 255);
-constexpr kit::Colour paint = kit::Colour::rgb(0, 0, 255);
-
-std::vector<std::string> drawn(const kit::Canvas& canvas) {
-    return kit_test::picture(canvas, canvas.width(), canvas.height(),
-                             {{ink.xrgb, '#'}, {paint.xrgb, 'o'}});
-}
+using kit_test::drawn;
+using kit_test::ink;
+using kit_test::paint;
 
 struct ShapeCase {
     std::string name;

@@ -9,13 +9,9 @@
 
 namespace {
 
-constexpr kit::Colour ink = kit::Colour::rgb(255, 255, 255);
-constexpr kit::Colour paint = kit::Colour::rgb(0, 0, 255);
-
-std::vector<std::string> drawn(const kit::Canvas& canvas) {
-    return kit_test::picture(canvas, canvas.width(), canvas.height(),
-                             {{ink.xrgb, '#'}, {paint.xrgb, 'o'}});
-}
+using kit_test::drawn;
+using kit_test::ink;
+using kit_test::paint;
 
 TEST(KitPrimitives, FillRectLeavesOutItsRightColumnAndBottomRow) {
     kit::Canvas canvas(8, 6);
