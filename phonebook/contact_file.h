@@ -8,17 +8,19 @@ enum class ReadStatus {
     read,        // the whole file is in the text
     missing,     // there is no file: the text is empty
     openFailed,  // the file is there but cannot be opened: the text is empty
-    readFailed,  // reading failed: the text is empty
+    readFailed,  // reading failed, or a pipe, a device or a folder is behind the name: the text is empty
     tooBig       // more than textSize bytes: the text holds the first of them only
 };
 
-// Zeroes text (textSize bytes) and reads the file into it, CR LF as one "\n".
+// Zeroes text (textSize bytes) and reads the file into it, CR LF as one "\n". A pipe, a device
+// or a directory behind the name is not read, nor waited on.
 ReadStatus readBook(char* text, int& length);
 
 enum class SaveStatus {
     saved,
     cannotCreate,  // the file cannot be opened for writing (read-only file, or none in a read-only directory)
-    failed         // writing failed (no space, file size limit, ...): the old file is as it was
+    failed,        // writing failed (no space, file size limit, ...): the old file is as it was
+    notRegularFile  // a pipe, a device or a directory is behind the name: it is left as it is
 };
 
 struct SaveResult {
@@ -27,7 +29,9 @@ struct SaveResult {
 };
 
 // Writes text to a new file beside the contact file, syncs it and renames it over the contact
-// file, keeping that file's permission bits; an interrupted save leaves the old file whole.
+// file, keeping that file's permission bits, owner and group where it may; an interrupted save
+// leaves the old file whole. The new file has one fixed name, so a save clears what a killed
+// one left: savers must hold the BookLock.
 // A contact file that is a symbolic link is saved where its chain of links ends; the links stay.
 // Where no new file can be made there (a read-only directory), the file is rewritten in place
 // and a write that fails puts the old text back. A text longer than textSize bytes, or of a

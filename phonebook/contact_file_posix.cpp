@@ -78,10 +78,16 @@ private:
     struct sigaction saved_ {};
 };
 
+// The new file belongs to whom the old one did, where we may give it away: root may, an ordinary
+// user only to a group of their own (and otherwise keeps their own, as the mode's bits are kept).
+bool keepOwner(int fd, const struct stat& old) {
+    return fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM;
+}
+
 // The file's first textSize bytes, all that any reader looks at; -1 when it cannot be read.
 // A rewrite in place that fails puts them back.
 long readBackup(const char* path, char* to) {
-    const int fd = TEMP_FAILURE_RETRY(open(path, O_RDONLY | O_CLOEXEC));
+    const int fd = TEMP_FAILURE_RETRY(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd < 0) return -1;
     const long got = readFully(fd, to, textSize);
     close(fd);
@@ -92,10 +98,14 @@ long readBackup(const char* path, char* to) {
 // the file is rewritten in place; a write that fails puts the old text back, or removes the file
 // when it made it.
 SaveResult rewriteInPlace(const char* path, const char* text, int length, bool hadFile) {
-    const int fd = TEMP_FAILURE_RETRY(open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    const int fd = TEMP_FAILURE_RETRY(open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd < 0) return {SaveStatus::cannotCreate, errno};
-    char old[textSize];
     struct stat before {};
+    if (fstat(fd, &before) == 0 && !S_ISREG(before.st_mode)) {
+        close(fd);
+        return {SaveStatus::notRegularFile, 0};
+    }
+    char old[textSize];
     const long oldLength = readBackup(path, old);
     if (oldLength < 0 || fstat(fd, &before) != 0) {
         const int error = errno;
@@ -121,12 +131,19 @@ SaveResult rewriteInPlace(const char* path, const char* text, int length, bool h
 
 ReadStatus readBook(char* text, int& length) {
     length = 0;
-    // A signal can interrupt the open of a slow file (a FIFO, a network file): it is tried again.
-    const int fd = TEMP_FAILURE_RETRY(open(bookFileName, O_RDONLY | O_CLOEXEC));
+    // A signal can interrupt the open of a slow file (a network file): it is tried again.
+    const int fd = TEMP_FAILURE_RETRY(open(bookFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd < 0) {
         const ReadStatus status = errno == ENOENT ? ReadStatus::missing : ReadStatus::openFailed;
         std::memset(text, 0, textSize);
         return status;
+    }
+    // A pipe is not waited on (the open above does not wait either), and a device not read.
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        std::memset(text, 0, textSize);
+        return ReadStatus::readFailed;
     }
     long got = readFully(fd, text, textSize);
     char beyond = 0;
@@ -147,20 +164,22 @@ SaveResult saveBook(const char* text, int length) {
     if (!linkTarget(bookFileName, path, sizeof path)) return {SaveStatus::cannotCreate, errno};
     struct stat old {};
     const bool hadFile = stat(path, &old) == 0;
+    // A device or a pipe is never replaced by a plain file.
+    if (hadFile && !S_ISREG(old.st_mode)) return {SaveStatus::notRegularFile, 0};
     // A read-only contact file is not replaced behind its owner's back.
     if (hadFile && access(path, W_OK) != 0) return {SaveStatus::cannotCreate, errno};
 
+    // One name for every save: the next save clears what a killed one left (under the lock).
     char temporary[PATH_MAX];
-    const bool named = std::snprintf(temporary, sizeof temporary, "%s.%ld.tmp", path,
-                                     static_cast<long>(getpid())) < static_cast<int>(sizeof temporary);
-    if (named) unlink(temporary);  // left by a killed save of an earlier process with our number
+    const bool named = std::snprintf(temporary, sizeof temporary, "%s.tmp", path) < static_cast<int>(sizeof temporary);
+    if (named) unlink(temporary);
     const int fd =
-        named ? TEMP_FAILURE_RETRY(open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
+        named ? TEMP_FAILURE_RETRY(open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666))
               : -1;
     if (fd < 0) return rewriteInPlace(path, text, length, hadFile);
 
     const SizeLimitSignalIgnored sizeLimit;
-    bool ok = (!hadFile || fchmod(fd, old.st_mode & 07777) == 0) &&
+    bool ok = (!hadFile || keepOwner(fd, old)) && (!hadFile || fchmod(fd, old.st_mode & 07777) == 0) &&
               writeFully(fd, text, length) == length && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {

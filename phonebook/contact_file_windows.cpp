@@ -63,10 +63,24 @@ bool writeFully(HANDLE file, const char* from, int count) {
     return true;
 }
 
+// A file on a disk: not a pipe, a device or a directory (which open only with a flag of their own).
+bool isRegularFile(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
+
 bool seek(HANDLE file, LONGLONG offset) {
     LARGE_INTEGER to{};
     to.QuadPart = offset;
     return SetFilePointerEx(file, to, nullptr, FILE_BEGIN) != 0;
+}
+
+bool isRegularPath(const wchar_t* path) {
+    const HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return true;  // what cannot be asked is left to the save to find out
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool regular = isRegularFile(file) && GetFileInformationByHandle(file, &info) &&
+                         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    CloseHandle(file);
+    return regular;
 }
 
 // Where no file can be made beside the contact file (a folder that refuses new files), the
@@ -76,6 +90,10 @@ SaveResult rewriteInPlace(const wchar_t* path, const char* bytes, int length, bo
     const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {SaveStatus::cannotCreate, lastErrno()};
+    if (!isRegularFile(file)) {
+        CloseHandle(file);
+        return {SaveStatus::notRegularFile, 0};
+    }
     char old[fileSize];
     LARGE_INTEGER oldSize{};
     const long oldLength = readFully(file, old, fileSize);
@@ -113,6 +131,10 @@ ReadStatus readBook(char* text, int& length) {
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadStatus::missing
                                                                                 : ReadStatus::openFailed;
     }
+    if (!isRegularFile(file)) {  // a pipe is not waited on, a device not read
+        CloseHandle(file);
+        return ReadStatus::readFailed;
+    }
     // The limit holds for the text as read: a file of CR LF lines may take twice as many
     // bytes. Two bytes more than that always read as a text too big.
     char bytes[fileSize + 2];
@@ -134,15 +156,18 @@ SaveResult saveBook(const char* text, int length) {
     if (!toUtf16(target, path, pathSize)) return {SaveStatus::cannotCreate, ENAMETOOLONG};
     const DWORD attributes = GetFileAttributesW(path);
     const bool hadFile = attributes != INVALID_FILE_ATTRIBUTES;
+    // A device or a pipe is never replaced by a plain file.
+    if (hadFile && !isRegularPath(path)) return {SaveStatus::notRegularFile, 0};
     // A read-only contact file is not replaced behind its owner's back.
     if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) return {SaveStatus::cannotCreate, EACCES};
 
     char bytes[fileSize];
     const int byteCount = splitLineEnds(text, length, bytes);  // a text file on Windows holds CR LF
 
+    // One name for every save: the next save clears what a killed one left (under the lock).
     wchar_t temporary[pathSize];
-    const bool named = std::swprintf(temporary, pathSize, L"%ls.%lu.tmp", path, GetCurrentProcessId()) > 0;
-    if (named) DeleteFileW(temporary);  // left by a killed save of an earlier process with our number
+    const bool named = std::swprintf(temporary, pathSize, L"%ls.tmp", path) > 0;
+    if (named) DeleteFileW(temporary);
     const HANDLE file = named ? CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                             FILE_ATTRIBUTE_NORMAL, nullptr)
                               : INVALID_HANDLE_VALUE;

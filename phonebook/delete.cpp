@@ -1,34 +1,32 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "phonebook/contact_match.h"
+#include "phonebook/contact_changes.h"
 #include "phonebook/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/store.h"
-#include "phonebook/write_book.h"
 
 namespace {
 
-void showDeleted(bool written) {
-    if (written)
-        g1.display3(250, 350, "DELETED");
-    else
-        g1.display3(300, 350, "ERRORs");
+void showOutcome(ChangeOutcome outcome) {
+    switch (outcome) {
+        case ChangeOutcome::done: g1.display3(250, 350, "DELETED"); break;
+        case ChangeOutcome::notFound: g1.display3(300, 350, "NOT FOUND"); break;
+        case ChangeOutcome::bookFull: g1.display3(300, 350, "BOOK FULL"); break;
+        case ChangeOutcome::failed: g1.display3(300, 350, "ERRORs"); break;
+    }
 }
 
 }  // namespace
 
-void forDelete() {
-    static constexpr char emptyBook[] = ".\n}";
-    showDeleted(writeBook(emptyBook, sizeof emptyBook - 1));
-}
+void forDelete() { showOutcome(deleteAll()); }
 
 void deleteParticular() {
-    const int count = nameCounter();
-    if (count == 0) {
+    if (nameCounter() == 0) {
         console::out() << "\nSORRY THERE IS NO CONTACT\n" << std::flush;
         return;
     }
+    // Read for its messages only: the delete walks the file as it is when the user confirms.
     char text[textSize];
     int length = 0;
     const ReadStatus status = readBook(text, length);
@@ -47,19 +45,5 @@ void deleteParticular() {
         g1.display3(300, 350, "ERRORs");
         return;
     }
-
-    int bodyStart = 0;
-    int bodyEnd = 0;
-    if (!findRecord(text, length, count, keyName, keyType, bodyStart, bodyEnd)) {
-        g1.display3(300, 350, "NOT FOUND");
-        return;
-    }
-    // The part of a file beyond what was read would be lost.
-    if (status == ReadStatus::tooBig) {
-        g1.display3(300, 350, "BOOK FULL");
-        return;
-    }
-    char rest[textSize];
-    const int restLength = textWithoutRecord(text, length, bodyStart, bodyEnd, rest);
-    showDeleted(writeBook(rest, restLength));
+    showOutcome(deleteContact(keyName, keyType));
 }

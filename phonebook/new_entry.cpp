@@ -1,7 +1,7 @@
+#include "phonebook/contact_changes.h"
 #include "phonebook/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/store.h"
-#include "phonebook/write_book.h"
 
 namespace {
 
@@ -10,6 +10,14 @@ bool entryComplete(int nameFlag, int typeFlag, int numberFlag, const char* name,
     // A delimiter in a field would break the record apart when it is read back.
     return nameFlag == 1 && typeFlag == 2 && numberFlag == 3 && !holdsDelimiter(name) &&
            !holdsDelimiter(type) && !holdsDelimiter(number);
+}
+
+const char* message(ChangeOutcome outcome) {
+    switch (outcome) {
+        case ChangeOutcome::done: return "SAVED";
+        case ChangeOutcome::bookFull: return "BOOK FULL";
+        default: return "ERRORs";
+    }
 }
 
 }  // namespace
@@ -30,20 +38,5 @@ void newentry() {
         g1.display3(300, 350, "ERRORs");
         return;
     }
-
-    char old[textSize];
-    int oldLength = 0;
-    const ReadStatus status = fileIn(old, oldLength);
-    if (status == ReadStatus::openFailed || status == ReadStatus::readFailed) {
-        g1.display3(300, 350, "ERRORs");  // saving now would lose the records it holds
-        return;
-    }
-    char text[textSize];
-    const int length =
-        status == ReadStatus::tooBig ? -1 : textWithRecord(old, oldLength, name, type, number, text);
-    if (length < 0) {
-        g1.display3(300, 350, "BOOK FULL");
-        return;
-    }
-    g1.display3(300, 350, writeBook(text, length) ? "SAVED" : "ERRORs");
+    g1.display3(300, 350, message(addContact(name, type, number)));
 }

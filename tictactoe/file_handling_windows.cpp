@@ -1,8 +1,7 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -13,7 +12,36 @@
 // mode and the bytes written are exactly the entry's.
 const char recordLineEnd[] = "\r\n";
 
-int openRecord() { return _wopen(L"b.txt", _O_RDWR | _O_BINARY); }
+namespace {
+
+HANDLE handleOf(int record) { return reinterpret_cast<HANDLE>(_get_osfhandle(record)); }
+
+// Cuts off what a failed append wrote; the append-only handle cannot.
+void cutBack(LONGLONG size) {
+    const HANDLE file = CreateFileW(L"b.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    LARGE_INTEGER at{};
+    at.QuadPart = size;
+    const bool cut = file != INVALID_HANDLE_VALUE && SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+                     SetEndOfFile(file);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    if (!cut) std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry\n";
+}
+
+}  // namespace
+
+// Append-only writing, so that two games ending at once each add their entry whole. Only a
+// file on a disk is taken: never a device, a pipe or a folder.
+int openRecord() {
+    const HANDLE file = CreateFileW(L"b.txt", GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return -1;
+    const int record = GetFileType(file) == FILE_TYPE_DISK
+                           ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY)
+                           : -1;
+    if (record == -1) CloseHandle(file);
+    return record;
+}
 
 // The runtime may end the program on a call with no file, where POSIX only fails it.
 long readRecord(int record, char* to, std::size_t count) {
@@ -23,22 +51,20 @@ long readRecord(int record, char* to, std::size_t count) {
 }
 
 bool appendEntry(int record, const char* entry, std::size_t length) {
-    if (record == -1) return false;
-    const long long end = _lseeki64(record, 0, SEEK_END);
-    if (end == -1 || _lseeki64(record, std::max(end, 2LL), SEEK_SET) == -1) return false;
-    std::size_t done = 0;
-    while (done < length) {
-        const int n = _write(record, entry + done, static_cast<unsigned>(length - done));
-        if (n <= 0) {
-            const errno_t cut = done > 0 ? _chsize_s(record, end) : 0;
-            if (cut != 0) {
-                std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry: " << std::strerror(cut) << '\n';
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    LARGE_INTEGER size{};
+    if (record == -1 || !GetFileSizeEx(handleOf(record), &size)) return false;
+    // One write, so no other game's entry can come between its bytes; a file shorter than the
+    // two leading bytes gets the missing ones as zeros in front of the entry.
+    const std::size_t gap = size.QuadPart < 2 ? static_cast<std::size_t>(2 - size.QuadPart) : 0;
+    char bytes[2 + 512];
+    if (length > sizeof bytes - gap) return false;
+    std::memset(bytes, 0, gap);
+    std::memcpy(bytes + gap, entry, length);
+    DWORD written = 0;
+    const bool whole = WriteFile(handleOf(record), bytes, static_cast<DWORD>(gap + length), &written, nullptr) &&
+                       written == gap + length;
+    if (!whole && written > 0) cutBack(size.QuadPart);
+    return whole;
 }
 
 void closeRecord(int record) {

@@ -16,10 +16,11 @@ inline std::string bookFileBytes() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Files in the working directory other than the contact file (left-over temporary files).
+// Files in the working directory other than the contact file and its lock file (left-over
+// temporary files).
 inline int strayFiles() {
     int n = 0;
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        if (entry.path().filename() != "Phone book.txt") ++n;
+        if (entry.path().filename() != "Phone book.txt" && entry.path().filename() != "Phone book.txt.lock") ++n;
     return n;
 }

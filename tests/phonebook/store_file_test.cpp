@@ -5,21 +5,26 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "phonebook/book_lock.h"
 #include "phonebook/contact_file.h"
 #include "phonebook/contact_text.h"
 #include "tests/phonebook/book_file.h"
@@ -168,6 +173,92 @@ TEST(StoreFile, UnwritableFileCannotBeSaved) {
         EXPECT_EQ(bookFileBytes(), c.fileMode != 0 ? oldBook : "<missing>");
         EXPECT_EQ(strayFiles(), 0);
     }
+}
+
+// A pipe, a device or a folder behind the name (directly or through a link) is never read,
+// waited on or replaced by a plain file: reading it gives an empty text, saving it fails.
+TEST(StoreFile, OnlyARegularFileIsReadOrSaved) {
+    struct Case {
+        const char* what;
+        std::function<bool()> make;  // false: cannot be made here
+    };
+    const Case cases[] = {
+        {"named pipe", [] { return mkfifo("Phone book.txt", 0600) == 0; }},
+        {"link to a named pipe",
+         [] { return mkfifo("pipe", 0600) == 0 && symlink("pipe", "Phone book.txt") == 0; }},
+        // A device of our own (the null device's numbers), never the system's.
+        {"link to a character device",
+         [] { return mknod("device", S_IFCHR | 0666, makedev(1, 3)) == 0 && symlink("device", "Phone book.txt") == 0; }},
+        {"folder", [] { return mkdir("Phone book.txt", 0700) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        if (!c.make()) {
+            std::cout << c.what << " cannot be made here: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        struct stat before {};
+        stat("Phone book.txt", &before);
+        const std::vector<std::string> names = entries(".");
+        alarm(10);  // a read or save that waits on the pipe ends the test program
+        ReadStatus status{};
+        EXPECT_EQ(readText(status), "");
+        EXPECT_EQ(status, ReadStatus::readFailed);
+        EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::notRegularFile);
+        alarm(0);
+        struct stat after {};
+        stat("Phone book.txt", &after);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(entries("."), names);
+    }
+}
+
+// A save by root of a book that belongs to a user leaves it the user's, so that their next
+// save still works.
+TEST(StoreFile, SaveKeepsTheOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    ScratchDir dir;
+    chmod(".", 0777);
+    writeBookFile(oldBook);
+    ASSERT_EQ(chown("Phone book.txt", 65534, 65534), 0);
+    EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::saved);
+    struct stat st {};
+    stat("Phone book.txt", &st);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(inChild([] {
+                  if (!dropRoot()) return 2;
+                  return saveBook(oldBook.data(), static_cast<int>(oldBook.size())).status == SaveStatus::saved ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(bookFileBytes(), oldBook);
+}
+
+// The lock dies with its holder: a phone book killed during its change never blocks another.
+TEST(StoreFile, ALockHeldByAKilledProcessDoesNotBlock) {
+    ScratchDir dir;
+    writeBookFile(oldBook);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const BookLock lock;
+        (void)!write(ready[1], "l", 1);
+        for (;;) pause();
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    const auto start = std::chrono::steady_clock::now();
+    const BookLock lock;
+    EXPECT_FALSE(lock.busy());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(lockWaitMs / 2));
 }
 
 // A linked contact file (in a synced folder, say) is saved where its chain of links ends: the
@@ -356,6 +447,10 @@ TEST(StoreFile, SaveKilledAtRandomMomentsLeavesAWholeFile) {
         sawSecond += bytes == second;
     }
     EXPECT_GT(sawFirst + sawSecond, 0);  // the kills did land during saves
+    // What the killed saves left, the next save clears.
+    EXPECT_LE(strayFiles(), 1);
+    EXPECT_EQ(saveBook(second.data(), static_cast<int>(second.size())).status, SaveStatus::saved);
+    EXPECT_EQ(strayFiles(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The game record "b.txt": the listing on the console and the bytes appended.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/support/child_process.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
@@ -64,12 +70,80 @@ TEST_F(TicTacToeFileTest, MissingFileIsReportedAndNeverCreated) {
     EXPECT_FALSE(std::filesystem::exists("b.txt"));
 }
 
-TEST_F(TicTacToeFileTest, FailedWriteIsReported) {
-    std::filesystem::create_symlink("/dev/full", "b.txt");  // reads zeros, refuses writes
-    console.script("\n");
-    file(0, 0, "Ann", "Bob");
-    EXPECT_EQ(console.text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing("") + "ERROR Writing \n" + pausePrompt);
-    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"PAUSE"}));
+// Only a regular file behind the name is taken: a pipe is never waited on (the game would hang
+// for ever), a device or a folder never read or written.
+TEST_F(TicTacToeFileTest, NoPipeDeviceOrFolderIsUsed) {
+    const std::string refused = "ERROR OPENING\n" + pausePrompt + "ERROR reading\n" + listing("") +
+                                "ERROR Writing \n" + pausePrompt;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"named pipe", [] { ASSERT_EQ(mkfifo("b.txt", 0600), 0); }},
+        {"link to a pipe", [] { ASSERT_EQ(mkfifo("pipe", 0600), 0); std::filesystem::create_symlink("pipe", "b.txt"); }},
+        {"link to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "b.txt"); }},
+        {"link to /dev/full", [] { std::filesystem::create_symlink("/dev/full", "b.txt"); }},
+        {"folder", [] { std::filesystem::create_directory("b.txt"); }},
+        {"link to a folder", [] { std::filesystem::create_directory("d"); std::filesystem::create_symlink("d", "b.txt"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+        c.make();
+        const auto kind = std::filesystem::status("b.txt").type();
+        console.clearText();
+        console.script("\n\n");
+        alarm(10);  // a hang ends the test program rather than blocking it for ever
+        file(10, 20, "Ann", "Bob");
+        alarm(0);
+        EXPECT_EQ(console.text(), refused);
+        EXPECT_EQ(std::filesystem::status("b.txt").type(), kind);
+        EXPECT_FALSE(std::filesystem::exists("d") && !std::filesystem::is_empty("d"));
+    }
+}
+
+// Games that end at the same moment in one folder each add their entry whole: none is lost and
+// none is split by another's.
+TEST_F(TicTacToeFileTest, GamesEndingTogetherKeepEveryEntry) {
+    writeRecord("\0\0"s);  // the leading bytes that the first entry of a run on an empty file adds
+    constexpr int games = 2;
+    constexpr int runs = 300;
+    std::vector<pid_t> children;
+    for (int g = 0; g < games; ++g) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string name = g == 0 ? "Ann" : "Bob";
+            for (int run = 0; run < runs; ++run) file(run, run, name.c_str(), name.c_str());
+            std::_Exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string record = readRecord();
+    ASSERT_EQ(record.substr(0, 2), "\0\0"s);
+    // Each entry: "<name> <n>\n", a zero, the same line again, a zero.
+    std::map<std::string, int> next{{"Ann", 0}, {"Bob", 0}};
+    std::size_t at = 2;
+    while (at < record.size()) {
+        const std::size_t end = record.find('\0', at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = record.substr(at, end - at);
+        const std::string name = line.substr(0, 3);
+        ASSERT_TRUE(next.count(name)) << line;
+        const std::string expected = name + " " + std::to_string(next[name]) + "\n";
+        ASSERT_EQ(line, expected);
+        ASSERT_EQ(record.compare(end + 1, expected.size() + 1, expected + '\0'), 0) << "entry split at " << at;
+        at = end + 1 + expected.size() + 1;
+        ++next[name];
+    }
+    EXPECT_EQ(next["Ann"], runs);
+    EXPECT_EQ(next["Bob"], runs);
 }
 
 // A file-size limit lets the entry in only in part, or not at all: the file keeps its old bytes,

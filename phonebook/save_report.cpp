@@ -1,0 +1,27 @@
+#include "phonebook/save_report.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "console/console.h"
+
+bool reportSave(const SaveResult& result) {
+    switch (result.status) {
+        case SaveStatus::saved:
+            return true;
+        case SaveStatus::cannotCreate:
+            console::out() << " ERROR OPENING FILE !\n\n" << std::flush;
+            console::run("pause");
+            std::exit(1);
+        case SaveStatus::notRegularFile:
+            std::cerr << "phonebook: cannot save \"" << bookFileName
+                      << "\": it is no regular file (a pipe, a device or a folder); nothing was changed\n";
+            return false;
+        case SaveStatus::failed:
+            break;
+    }
+    std::cerr << "phonebook: cannot save \"" << bookFileName << "\": " << std::strerror(result.error)
+              << "; nothing was changed\n";
+    return false;
+}
