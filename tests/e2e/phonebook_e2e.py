@@ -161,6 +161,46 @@ class PhoneBookSession(unittest.TestCase):
         self.x.close(self.win)
         self.assertEqual(self.proc.wait(timeout=10), 0)
 
+    def test_two_phone_books_on_one_folder(self):
+        """DELETE-2 in one window keeps the contact that the other window added while its form
+        waited: the delete works on the file as it is when the user confirms."""
+        self.x.close(self.win)
+        self.assertEqual(self.proc.wait(timeout=10), 0)
+        with open(self.book, "wb") as f:
+            f.write(PROGRAM.text(b"`Ann/Home(1)\n`Bob/Work(2)\n}"))
+        first_proc = self.proc = self.x.start(PROGRAM.argv(), cwd=self.workdir.name)
+        first = self.win = self.x.wait_window("PHONE BOOK", first_proc)
+        self.wait_menu()
+        second_proc = self.x.start(PROGRAM.argv(), cwd=self.workdir.name)
+        try:
+            second = self.x.wait_window("PHONE BOOK", second_proc, other_than=[first])
+            # Both windows open at the same place: the one worked in is raised first.
+            self.x.raise_window(first)
+            self.menu("DELETE-2")
+            self.x.wait_pixel(first, (200, 220), BGI["WHITE"])
+            self.fill_form("Ann", "Home")
+
+            self.x.raise_window(second)
+            self.win = second
+            self.wait_menu()
+            self.menu("NEW CONTACT")
+            self.x.wait_pixel(second, (200, 220), BGI["WHITE"])
+            self.fill_form("Carol", "Home", "3")
+            self.x.click(second, *FIRST_BUTTON)
+            self.wait_file(b"`Ann/Home(1)\n`Bob/Work(2)\n`Carol/Home(3)\n}")
+            self.wait_menu()
+
+            self.x.raise_window(first)
+            self.win = first
+            self.x.wait_pixel(first, (200, 220), BGI["WHITE"])     # the delete form is back on top
+            self.x.click(first, *FIRST_BUTTON)
+            self.wait_file(b"\n`Bob/Work(2)\n`Carol/Home(3)\n\n}")
+            self.wait_menu()
+        finally:
+            if second_proc.poll() is None:
+                second_proc.kill()
+                second_proc.wait()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -50,8 +50,9 @@ class XSession:
         """Starts a program on this display."""
         return subprocess.Popen(argv, cwd=cwd, env=self.env, **kwargs)
 
-    def wait_window(self, title, process=None, timeout=20):
-        """Window id of the first mapped window whose title is exactly `title`."""
+    def wait_window(self, title, process=None, timeout=20, other_than=()):
+        """Window id of the first mapped window whose title is exactly `title`, but for the
+        windows `other_than` (another program's of the same title)."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if process is not None and process.poll() is not None:
@@ -59,8 +60,9 @@ class XSession:
                                    f"before showing a window titled {title!r}")
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                                    env=self.env, capture_output=True, text=True).stdout.split()
+            found = [int(w) for w in found if int(w) not in other_than]
             if found:
-                return int(found[0])
+                return found[0]
             time.sleep(0.05)
         raise TimeoutError(f"no window titled {title!r}")
 
@@ -73,6 +75,10 @@ class XSession:
     def click(self, window, x, y, button=1, repeat=1):
         self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
                  "click", "--repeat", str(repeat), "--delay", "80", str(button))
+
+    def raise_window(self, window):
+        """Puts the window above the others (no window manager does it here)."""
+        self.run("xdotool", "windowraise", str(window))
 
     def focus(self, window):
         self.run("xdotool", "windowfocus", "--sync", str(window))

@@ -16,6 +16,7 @@
 #include "console/testing.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
+#include "phonebook/contact_changes.h"
 #include "phonebook/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/store.h"
@@ -305,6 +306,36 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
         user.thenClick(firstButtonX, buttonY);
         deleteParticular();
         EXPECT_EQ(bookFileBytes(), after);
+    }
+}
+
+// What another phone book on the folder changes while the delete form waits is kept: the delete
+// works on the file as it is when the user confirms.
+TEST_F(StoreDialogTest, DeleteOneKeepsWhatAnotherPhoneBookSavedMeanwhile) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        const char* message;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"a contact added", [] { addContact("Carol", "Home", "3"); }, "DELETED", ".\n\n`Bob/Work(2)\n`Carol/Home(3)\n\n}"},
+        {"the contact deleted", [] { deleteContact("Ann", "Home"); }, "NOT FOUND", ".\n\n`Bob/Work(2)\n\n}"},
+        {"all deleted", [] { deleteAll(); }, "NOT FOUND", ".\n}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWindow();
+        writeBookFile(".\n`Ann/Home(1)\n`Bob/Work(2)\n}");
+        ScriptedUser::type("Ann\rHome\r");
+        user.then([&c] {
+            c.meanwhile();
+            ScriptedUser::click(firstButtonX, buttonY);
+        });
+        deleteParticular();
+        EXPECT_TRUE(user.done());
+        EXPECT_EQ(bookFileBytes(), c.after);
+        EXPECT_TRUE(showsMessage(c.message));
     }
 }
 
