@@ -1,5 +1,6 @@
 // The store's work on a full contact file, without its dialogues: counting, the search's walk
-// (which reads the file once per record), finding and cutting out a record, adding one, saving.
+// (which reads the file once per record), finding and cutting out a record, adding one, saving,
+// and the lock every change takes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "phonebook/book_lock.h"
 #include "phonebook/contact_file.h"
 #include "phonebook/contact_match.h"
 #include "phonebook/contact_text.h"
@@ -125,5 +127,26 @@ void BM_Save(benchmark::State& state) {
     d.reset();
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// What the lock adds to a change: taking and releasing it, with no other phone book waiting.
+void BM_Lock(benchmark::State& state) {
+    directory();
+    for (auto _ : state) {
+        const BookLock lock;
+        benchmark::DoNotOptimize(lock.busy());
+    }
+}
+BENCHMARK(BM_Lock)->Unit(benchmark::kMicrosecond);
+
+// A save as the phone book makes it: under the lock.
+void BM_LockedSave(benchmark::State& state) {
+    BookDirectory& d = directory();
+    for (auto _ : state) {
+        const BookLock lock;
+        saveBook(d.book.data(), static_cast<int>(d.book.size()));
+    }
+    d.reset();
+}
+BENCHMARK(BM_LockedSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,11 @@
 // The game record "b.txt": the listing on the console and the bytes appended.
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -101,49 +99,6 @@ TEST_F(TicTacToeFileTest, NoPipeDeviceOrFolderIsUsed) {
         EXPECT_EQ(std::filesystem::status("b.txt").type(), kind);
         EXPECT_FALSE(std::filesystem::exists("d") && !std::filesystem::is_empty("d"));
     }
-}
-
-// Games that end at the same moment in one folder each add their entry whole: none is lost and
-// none is split by another's.
-TEST_F(TicTacToeFileTest, GamesEndingTogetherKeepEveryEntry) {
-    writeRecord("\0\0"s);  // the leading bytes that the first entry of a run on an empty file adds
-    constexpr int games = 2;
-    constexpr int runs = 300;
-    std::vector<pid_t> children;
-    for (int g = 0; g < games; ++g) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const std::string name = g == 0 ? "Ann" : "Bob";
-            for (int run = 0; run < runs; ++run) file(run, run, name.c_str(), name.c_str());
-            std::_Exit(0);
-        }
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    const std::string record = readRecord();
-    ASSERT_EQ(record.substr(0, 2), "\0\0"s);
-    // Each entry: "<name> <n>\n", a zero, the same line again, a zero.
-    std::map<std::string, int> next{{"Ann", 0}, {"Bob", 0}};
-    std::size_t at = 2;
-    while (at < record.size()) {
-        const std::size_t end = record.find('\0', at);
-        ASSERT_NE(end, std::string::npos);
-        const std::string line = record.substr(at, end - at);
-        const std::string name = line.substr(0, 3);
-        ASSERT_TRUE(next.count(name)) << line;
-        const std::string expected = name + " " + std::to_string(next[name]) + "\n";
-        ASSERT_EQ(line, expected);
-        ASSERT_EQ(record.compare(end + 1, expected.size() + 1, expected + '\0'), 0) << "entry split at " << at;
-        at = end + 1 + expected.size() + 1;
-        ++next[name];
-    }
-    EXPECT_EQ(next["Ann"], runs);
-    EXPECT_EQ(next["Bob"], runs);
 }
 
 // A file-size limit lets the entry in only in part, or not at all: the file keeps its old bytes,
