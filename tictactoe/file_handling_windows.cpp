@@ -28,6 +28,27 @@ void cutBack(LONGLONG size) {
     if (!cut) std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry\n";
 }
 
+// Windows appends through an append-only handle whole, but Wine does not: there two games
+// ending at once could write over each other's entry. Appends therefore also take turns, on a
+// byte far beyond the file's end, which blocks no read or write of the file itself.
+class AppendLock {
+public:
+    explicit AppendLock(HANDLE file) : file_(file) {
+        at_.OffsetHigh = 0x7fffffff;
+        locked_ = LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at_);
+    }
+    ~AppendLock() {
+        if (locked_) UnlockFileEx(file_, 0, 1, 0, &at_);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+private:
+    HANDLE file_;
+    OVERLAPPED at_{};
+    bool locked_;
+};
+
 }  // namespace
 
 // Append-only writing, so that two games ending at once each add their entry whole. Only a
@@ -51,8 +72,10 @@ long readRecord(int record, char* to, std::size_t count) {
 }
 
 bool appendEntry(int record, const char* entry, std::size_t length) {
+    if (record == -1) return false;
+    const AppendLock lock(handleOf(record));
     LARGE_INTEGER size{};
-    if (record == -1 || !GetFileSizeEx(handleOf(record), &size)) return false;
+    if (!GetFileSizeEx(handleOf(record), &size)) return false;
     // One write, so no other game's entry can come between its bytes; a file shorter than the
     // two leading bytes gets the missing ones as zeros in front of the entry.
     const std::size_t gap = size.QuadPart < 2 ? static_cast<std::size_t>(2 - size.QuadPart) : 0;

@@ -4,6 +4,7 @@ screenshots. Needs PHONEBOOK_BIN (phonebook.exe runs under Wine); SCREENSHOT_DIR
 receives the README's pictures (SCREENSHOT_PREFIX before their names)."""
 
 import os
+import stat
 import tempfile
 import time
 import unittest
@@ -158,6 +159,25 @@ class PhoneBookSession(unittest.TestCase):
         self.wait_file(b".\n}")
         self.wait_menu()
 
+        self.x.close(self.win)
+        self.assertEqual(self.proc.wait(timeout=10), 0)
+
+    def test_a_pipe_called_phone_book_is_not_waited_on(self):
+        """A named pipe in place of the contact file counts no contacts and is never replaced."""
+        os.mkfifo(self.book)
+        self.menu("No of CONTACTS")
+        page = self.x.wait_pixel(self.win, (50, 650), BGI["RED"])     # the count page, not a hang
+        self.assertEqual(page.getpixel((50, 650)), BGI["RED"])
+        self.x.click(self.win, *MAIN_MENU)
+        self.wait_menu()
+        self.menu("NEW CONTACT")
+        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.fill_form("Ann", "Home", "1")
+        self.x.click(self.win, *FIRST_BUTTON)
+        flashing = self.x.wait_pixel(self.win, (500, 650), BGI["RED"], timeout=3)
+        self.assertEqual(flashing.getpixel((500, 650)), BGI["RED"])      # "ERRORs"
+        self.wait_menu()
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.book).st_mode))
         self.x.close(self.win)
         self.assertEqual(self.proc.wait(timeout=10), 0)
 

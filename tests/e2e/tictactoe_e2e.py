@@ -6,6 +6,7 @@ receives the README's picture (SCREENSHOT_PREFIX before its name)."""
 import os
 import random
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -103,6 +104,18 @@ class TicTacToeSession(unittest.TestCase):
         self.assertEqual(self.proc.wait(timeout=20), 0, self.proc.stderr.read())
         with open(self.record, "rb") as f:
             self.assertEqual(f.read(), b"")
+
+    def test_a_pipe_called_b_txt_is_not_waited_on(self):
+        self.pass_look_window()
+        self.type_lines("", "Ann", "Bob", "1 4 2 5 3")
+        self.wait_output(AGAIN)
+        os.remove(self.record)
+        os.mkfifo(self.record)
+        # "n", then a key for each of the record's two error pauses and for the farewell's.
+        self.type_lines("n", "", "", "")
+        self.assertEqual(self.proc.wait(timeout=60), 0, self.proc.stderr.read())
+        self.assertIn(b"ERROR OPENING\n", self.output())
+        self.assertTrue(stat.S_ISFIFO(os.stat(self.record).st_mode))
 
 
 @unittest.skipIf(PROGRAM.windows, "a race of SDL's X connections; Wine has its own")

@@ -14,6 +14,7 @@
 #include "phonebook/contact_text.h"
 #include "tests/phonebook/book_file.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_file.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(StoreLock, AChangeWaitsForTheOneInProgress) {
     EXPECT_EQ(addContact("Carol", "Home", "3"), ChangeOutcome::done);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
     other.join();
-    EXPECT_EQ(bookFileBytes(), ".\n`Ann/Home(1)\n`Bob/Work(2)\n`Carol/Home(3)\n}");
+    EXPECT_EQ(bookFileBytes(), textFileBytes(".\n`Ann/Home(1)\n`Bob/Work(2)\n`Carol/Home(3)\n}"));
 }
 
 // A phone book that keeps the file past the wait (a stopped process, say) makes the change fail
