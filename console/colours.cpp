@@ -19,6 +19,33 @@ constexpr std::array<Rgb, 16> palette{{
     {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 }};
 
+// The ANSI colour of the same name for each console colour: the console counts blue as 1
+// and red as 4, ANSI the other way round.
+constexpr std::array<int, 16> ansi_index{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// The xterm palette's entry nearest to rgb, of its 240 fixed colours: a 6x6x6 cube and a
+// grey ramp. Its first sixteen are left out, since each terminal gives them colours of its own.
+int nearest_of_256(Rgb rgb) {
+    constexpr std::array<int, 6> cube_levels{0, 95, 135, 175, 215, 255};
+    const auto distance = [&](Rgb other) {
+        return (rgb.r - other.r) * (rgb.r - other.r) + (rgb.g - other.g) * (rgb.g - other.g) +
+               (rgb.b - other.b) * (rgb.b - other.b);
+    };
+    int best = 16;
+    int best_distance = distance({0, 0, 0});
+    for (int index = 16; index < 256; ++index) {
+        const int grey = 8 + 10 * (index - 232);
+        const Rgb colour = index < 232 ? Rgb{cube_levels[(index - 16) / 36], cube_levels[(index - 16) / 6 % 6],
+                                             cube_levels[(index - 16) % 6]}
+                                       : Rgb{grey, grey, grey};
+        if (distance(colour) < best_distance) {
+            best = index;
+            best_distance = distance(colour);
+        }
+    }
+    return best;
+}
+
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -51,11 +78,20 @@ std::string default_colours_sequence(Colours colours) {
     return text;
 }
 
-std::string text_colours_sequence(Colours colours) {
+std::string text_colours_sequence(Colours colours, TerminalKind kind) {
     const Rgb bg = palette[colours.background];
     const Rgb fg = palette[colours.foreground];
     char text[64];
-    std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm", fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
+    if (kind == TerminalKind::colours256) {
+        std::snprintf(text, sizeof text, "\x1b[38;5;%d;48;5;%dm", nearest_of_256(fg), nearest_of_256(bg));
+    } else if (kind == TerminalKind::colours16) {
+        const int fg_index = ansi_index[colours.foreground];
+        const int bg_index = ansi_index[colours.background];
+        std::snprintf(text, sizeof text, "\x1b[%d;%dm", fg_index < 8 ? 30 + fg_index : 90 + fg_index - 8,
+                      bg_index < 8 ? 40 + bg_index : 100 + bg_index - 8);
+    } else {
+        std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm", fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
+    }
     return text;
 }
 
