@@ -23,25 +23,27 @@ constexpr std::array<Rgb, 16> palette{{
 // and red as 4, ANSI the other way round.
 constexpr std::array<int, 16> ansi_index{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-// The xterm palette's entry nearest to rgb, of its 240 fixed colours: a 6x6x6 cube and a
-// grey ramp. Its first sixteen are left out, since each terminal gives them colours of its own.
-int nearest_of_256(Rgb rgb) {
+// The SGR parameter of ANSI colour `index`: normal from base on, bright from base + 60 on.
+int ansi_parameter(int index, int base) { return index < 8 ? base + index : base + 60 + index - 8; }
+
+// Entry 16 to 255 of the xterm palette: a 6x6x6 cube, then a ramp of greys. Its first
+// sixteen are not fixed: each terminal gives them colours of its own.
+Rgb xterm_colour(int index) {
     constexpr std::array<int, 6> cube_levels{0, 95, 135, 175, 215, 255};
-    const auto distance = [&](Rgb other) {
-        return (rgb.r - other.r) * (rgb.r - other.r) + (rgb.g - other.g) * (rgb.g - other.g) +
-               (rgb.b - other.b) * (rgb.b - other.b);
-    };
-    int best = 16;
-    int best_distance = distance({0, 0, 0});
-    for (int index = 16; index < 256; ++index) {
+    if (index >= 232) {
         const int grey = 8 + 10 * (index - 232);
-        const Rgb colour = index < 232 ? Rgb{cube_levels[(index - 16) / 36], cube_levels[(index - 16) / 6 % 6],
-                                             cube_levels[(index - 16) % 6]}
-                                       : Rgb{grey, grey, grey};
-        if (distance(colour) < best_distance) {
-            best = index;
-            best_distance = distance(colour);
-        }
+        return {grey, grey, grey};
+    }
+    const int cube = index - 16;
+    return {cube_levels[cube / 36], cube_levels[cube / 6 % 6], cube_levels[cube % 6]};
+}
+
+int distance(Rgb a, Rgb b) { return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b); }
+
+int nearest_of_256(Rgb rgb) {
+    int best = 16;
+    for (int index = 17; index < 256; ++index) {
+        if (distance(xterm_colour(index), rgb) < distance(xterm_colour(best), rgb)) best = index;
     }
     return best;
 }
@@ -85,10 +87,8 @@ std::string text_colours_sequence(Colours colours, TerminalKind kind) {
     if (kind == TerminalKind::colours256) {
         std::snprintf(text, sizeof text, "\x1b[38;5;%d;48;5;%dm", nearest_of_256(fg), nearest_of_256(bg));
     } else if (kind == TerminalKind::colours16) {
-        const int fg_index = ansi_index[colours.foreground];
-        const int bg_index = ansi_index[colours.background];
-        std::snprintf(text, sizeof text, "\x1b[%d;%dm", fg_index < 8 ? 30 + fg_index : 90 + fg_index - 8,
-                      bg_index < 8 ? 40 + bg_index : 100 + bg_index - 8);
+        std::snprintf(text, sizeof text, "\x1b[%d;%dm", ansi_parameter(ansi_index[colours.foreground], 30),
+                      ansi_parameter(ansi_index[colours.background], 40));
     } else {
         std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm", fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
     }
