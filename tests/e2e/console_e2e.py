@@ -6,6 +6,7 @@ command ("color 1a") and its pauses after the game's board and messages; a run w
 Needs TICTACTOE_BIN; SCREENSHOT_DIR, when set, receives the picture of xterm after the colour
 command."""
 
+import itertools
 import os
 import re
 import subprocess
@@ -25,6 +26,7 @@ LIGHT_GREEN = (0, 255, 0)
 PALETTE_256 = (("palette", 46), ("palette", 18))
 ANSI_16 = (("palette", 92), ("palette", 44))
 FAREWELL = (" Press Enter to Exit", "", PROMPT)
+sessions = itertools.count()
 ROWS, COLUMNS = 70, 100
 
 CONTROL = re.compile(r"\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b\[[0-?]*[ -/]*[@-~]|[\x00-\x08\x0b-\x1f\x7f]")
@@ -131,7 +133,8 @@ class Tmux(Terminal):
 
     def __init__(self, test, x, workdir, environment=(), within=()):
         super().__init__(test)
-        self.server = ["tmux", "-L", f"console-e2e-{os.getpid()}", "-f", "/dev/null"]
+        # A server of its own: one just killed may still hold its socket.
+        self.server = ["tmux", "-L", f"console-e2e-{os.getpid()}-{next(sessions)}", "-f", "/dev/null"]
         # After the game the shell reads what the last key left; a key read whole leaves nothing.
         after = 'read -rs -t 1 -n 16 rest; printf "left:[%s]\\n" "$rest"; sleep 60'
         # Applications may fill tmux's buffers (OSC 52): a leaked sequence shows there.
@@ -183,7 +186,7 @@ class ScreenInTmux(Tmux):
     "screen.xterm-256color" when it is started from an xterm-256color as `outer_term` says."""
 
     def __init__(self, test, x, workdir, outer_term=None):
-        self.session = f"console-e2e-{os.getpid()}"
+        self.session = f"console-e2e-{os.getpid()}-{next(sessions)}"
         outer = [] if outer_term is None else ["env", f"TERM={outer_term}"]
         super().__init__(test, x, workdir, within=[*outer, "screen", "-S", self.session, "-c", "/dev/null"])
 
