@@ -54,8 +54,7 @@ std::string default_colours_sequence(Colours colours);
 enum class TerminalKind { plain, colours16, colours256, direct_colour };
 // TERM's entry in the terminfo database, as far as the kind goes.
 struct TerminfoEntry {
-    bool term_set = false;       // TERM names a terminal
-    bool found = false;          // the database knows it
+    bool found = false;          // TERM is set and the database knows it
     bool clears = false;         // it can clear its screen
     int colours = -1;            // how many colours it has, -1 none
     bool direct_colour = false;  // RGB or Tc: any 24-bit colour

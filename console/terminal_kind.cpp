@@ -3,11 +3,11 @@
 namespace console::detail {
 
 TerminalKind terminal_kind(const TerminfoEntry& entry, std::string_view colorterm) {
-    // A terminal that cannot even clear its screen would show sequences as text.
-    if (!entry.term_set || (entry.found && !entry.clears)) return TerminalKind::plain;
+    // A terminal that cannot even clear its screen, or one nothing is known of, could show
+    // sequences as text.
+    if (!entry.found || !entry.clears) return TerminalKind::plain;
     if (colorterm == "truecolor" || colorterm == "24bit" || entry.direct_colour) return TerminalKind::direct_colour;
     if (entry.colours >= 256) return TerminalKind::colours256;
-    // Also a terminal newer than the database: every emulator in use has the sixteen.
     return TerminalKind::colours16;
 }
 

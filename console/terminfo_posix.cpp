@@ -15,7 +15,7 @@ namespace {
 TerminfoEntry read_terminfo(const char* term) {
     TerminfoEntry entry;
     if (term == nullptr || *term == '\0') return entry;
-    entry.term_set = true;
+    // Fails also for an entry that is generic or of a printing terminal.
     int error = 0;  // given, so that a failure is only reported, never printed
     if (setupterm(term, STDOUT_FILENO, &error) != OK) return entry;
     entry.found = true;

@@ -15,17 +15,15 @@ TEST(TerminalKind, TerminfoAndColortermDecideSequencesAndColourDepth) {
         const char* colorterm;
         TerminalKind kind;
     };
-    const TerminfoEntry xterm{.term_set = true, .found = true, .clears = true, .colours = 8};
-    const TerminfoEntry xterm_256{.term_set = true, .found = true, .clears = true, .colours = 256};
-    const TerminfoEntry xterm_direct{
-        .term_set = true, .found = true, .clears = true, .colours = 16777216, .direct_colour = true};
-    const TerminfoEntry vt100{.term_set = true, .found = true, .clears = true, .colours = -1};
-    const TerminfoEntry dumb{.term_set = true, .found = true, .clears = false, .colours = -1};
-    const TerminfoEntry unknown{.term_set = true, .found = false};
-    const TerminfoEntry no_term{};
+    const TerminfoEntry xterm{.found = true, .clears = true, .colours = 8};
+    const TerminfoEntry xterm_256{.found = true, .clears = true, .colours = 256};
+    const TerminfoEntry xterm_direct{.found = true, .clears = true, .colours = 16777216, .direct_colour = true};
+    const TerminfoEntry vt100{.found = true, .clears = true, .colours = -1};
+    const TerminfoEntry dumb{.found = true, .clears = false, .colours = -1};
+    const TerminfoEntry unknown{};  // no TERM, or one the database does not know
     const Case cases[] = {
-        {"no TERM", no_term, "", TerminalKind::plain},
-        {"no TERM, whatever COLORTERM says", no_term, "truecolor", TerminalKind::plain},
+        {"unknown", unknown, "", TerminalKind::plain},
+        {"unknown, whatever COLORTERM says", unknown, "truecolor", TerminalKind::plain},
         {"dumb", dumb, "", TerminalKind::plain},
         {"dumb under a terminal that set COLORTERM", dumb, "truecolor", TerminalKind::plain},
         {"eight colours", xterm, "", TerminalKind::colours16},
@@ -35,8 +33,6 @@ TEST(TerminalKind, TerminfoAndColortermDecideSequencesAndColourDepth) {
         {"COLORTERM 24bit", xterm, "24bit", TerminalKind::direct_colour},
         {"COLORTERM of no depth", xterm_256, "rxvt-xpm", TerminalKind::colours256},
         {"terminfo RGB or Tc", xterm_direct, "", TerminalKind::direct_colour},
-        {"not in the database", unknown, "", TerminalKind::colours16},
-        {"not in the database, with COLORTERM", unknown, "truecolor", TerminalKind::direct_colour},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(console::detail::terminal_kind(c.entry, c.colorterm), c.kind) << c.what;

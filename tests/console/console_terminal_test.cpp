@@ -124,14 +124,16 @@ TEST(ConsoleTerminal, ColoursRepaintWhatATerminalWithoutDefaultsShows) {
                               "Ann\r\n1\r\n2\r\n3\r\n4\r\n5" + restore);
 }
 
-// Terminals that take no control sequence: neither a query nor a colour, and a clear that
-// leaves the form feed a redirected clear leaves and some room.
-TEST(ConsoleTerminal, NoSequenceForADumbTerminalOrNone) {
+// Terminals that take no control sequence, or of which terminfo knows nothing: neither a
+// query nor a colour, and a clear that leaves the form feed a redirected clear leaves and
+// some room.
+TEST(ConsoleTerminal, NoSequenceForADumbTerminalOrAnUnknownOne) {
     struct Case {
         const char* what;
         const char* term;  // nullptr: unset
     };
-    const Case cases[] = {{"TERM=dumb", "dumb"}, {"no TERM", nullptr}, {"empty TERM", ""}};
+    const Case cases[] = {
+        {"TERM=dumb", "dumb"}, {"no TERM", nullptr}, {"empty TERM", ""}, {"not in terminfo", "no-such-terminal"}};
     for (const Case& c : cases) {
         const TerminalRun run = run_on_terminal([&c] {
             if (c.term != nullptr) {
@@ -163,7 +165,6 @@ TEST(ConsoleTerminal, RepaintsInTheColoursTheTerminalHas) {
         {"screen-256color", "", "\x1b[38;5;46;48;5;18m"},
         {"xterm-direct", "", "\x1b[38;2;0;255;0;48;2;0;0;128m"},
         {"screen-256color", "24bit", "\x1b[38;2;0;255;0;48;2;0;0;128m"},
-        {"no-such-terminal", "", "\x1b[92;44m"},
     };
     for (const Case& c : cases) {
         const TerminalRun run = run_on_terminal([&c] {
