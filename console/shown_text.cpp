@@ -4,7 +4,7 @@ namespace console {
 
 namespace {
 
-bool in(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
+bool between(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
 
 // The length of the valid UTF-8 character of two or more bytes at the start of text, or 0:
 // no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -14,22 +14,22 @@ std::size_t utf8_length(std::string_view text) {
     std::size_t length = 0;
     unsigned char low = 0x80;  // the range of the byte after the lead
     unsigned char high = 0xbf;
-    if (in(lead, 0xc2, 0xdf)) {
+    if (between(lead, 0xc2, 0xdf)) {
         length = 2;
-    } else if (in(lead, 0xe0, 0xef)) {
+    } else if (between(lead, 0xe0, 0xef)) {
         length = 3;
         if (lead == 0xe0) low = 0xa0;
         if (lead == 0xed) high = 0x9f;
-    } else if (in(lead, 0xf0, 0xf4)) {
+    } else if (between(lead, 0xf0, 0xf4)) {
         length = 4;
         if (lead == 0xf0) low = 0x90;
         if (lead == 0xf4) high = 0x8f;
     } else {
         return 0;
     }
-    if (!in(byte(1), low, high)) return 0;
+    if (!between(byte(1), low, high)) return 0;
     for (std::size_t i = 2; i < length; ++i) {
-        if (!in(byte(i), 0x80, 0xbf)) return 0;
+        if (!between(byte(i), 0x80, 0xbf)) return 0;
     }
     return length;
 }
@@ -50,7 +50,7 @@ std::string shown_text(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const std::size_t length = utf8_length(text.substr(i));
-        if (byte == 0 || byte == '\n' || byte == '\t' || in(byte, 0x20, 0x7e)) {
+        if (byte == 0 || byte == '\n' || byte == '\t' || between(byte, 0x20, 0x7e)) {
             shown += text[i++];
         } else if (byte < 0x20) {
             shown += '^';
