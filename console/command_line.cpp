@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "console/shown_text.h"
 #include "project_version.h"
 
 namespace console {
@@ -54,14 +55,13 @@ CommandLine parse_command_line(const ProgramText& program, std::span<const char*
         } else if (argument.starts_with("--scale=")) {
             scale = argument.substr(argument.find('=') + 1);
         } else if (argument.starts_with('-')) {
-            return refuse(program, "unknown option '" + std::string(argument) + "'", err);
+            return refuse(program, "unknown option '" + shown_text(argument) + "'", err);
         } else {
-            return refuse(program, "unexpected argument '" + std::string(argument) + "'", err);
+            return refuse(program, "unexpected argument '" + shown_text(argument) + "'", err);
         }
         const std::optional<int> factor = read_scale(scale);
         if (!factor) {
-            return refuse(program, "--scale takes a number from 1 to 4, not '" + std::string(scale) + "'",
-                          err);
+            return refuse(program, "--scale takes a number from 1 to 4, not '" + shown_text(scale) + "'", err);
         }
         result.window_scale = *factor;
     }

@@ -50,8 +50,23 @@ unsigned short console_attribute(Colours colours);
 // OSC 11/10: the terminal's default background and foreground, which text already shown in
 // them takes at once.
 std::string default_colours_sequence(Colours colours);
-// SGR: the colours of the text written from now on.
-std::string text_colours_sequence(Colours colours);
+// What a terminal takes: no control sequence at all, or clearing and colours of one depth.
+enum class TerminalKind { plain, colours16, colours256, direct_colour };
+// TERM's entry in the terminfo database, as far as the kind goes.
+struct TerminfoEntry {
+    bool found = false;          // TERM is set and the database knows it
+    bool clears = false;         // it can clear its screen
+    int colours = -1;            // how many colours it has, -1 none
+    bool direct_colour = false;  // RGB or Tc: any 24-bit colour
+};
+// The kind from the entry and COLORTERM, which a terminal sets to say it has 24-bit colour.
+TerminalKind terminal_kind(const TerminfoEntry& entry, std::string_view colorterm);
+// The kind of the terminal on standard output, read from its environment on the first call.
+// POSIX only.
+TerminalKind output_terminal_kind();
+// SGR: the colours of the text written from now on, as near as the terminal's colours go.
+// The console's sixteen are the sixteen ANSI colours of the same names.
+std::string text_colours_sequence(Colours colours, TerminalKind kind);
 // Gives the terminal back its own colours: OSC 110/111 reset the default foreground and
 // background, SGR 0 the attributes.
 inline constexpr char restore_sequence[] = "\x1b]110\x07\x1b]111\x07\x1b[0m";

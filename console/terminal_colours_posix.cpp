@@ -23,6 +23,8 @@ winsize screen_size() {
 }  // namespace
 
 void set_terminal_colours(Colours colours) {
+    const TerminalKind kind = output_terminal_kind();
+    if (kind == TerminalKind::plain) return;
     restore_colours_at_exit();
     std::ostream& terminal = std::cout;  // not out(): sequences are no part of what it shows
     if (terminal_sets_default_colours()) {
@@ -31,7 +33,7 @@ void set_terminal_colours(Colours colours) {
     }
     // Shown text keeps the colours it was written in: clear and write it again in the new ones.
     const winsize size = screen_size();
-    terminal << text_colours_sequence(colours) << clear_sequence
+    terminal << text_colours_sequence(colours, kind) << clear_sequence
              << screen_record().visible(size.ws_row, size.ws_col) << std::flush;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "console/console.h"
+#include "console/shown_text.h"
 #include "tictactoe/file_handling_io.h"
 
 namespace {
@@ -41,7 +42,8 @@ void file(int a, int ii, const char* name1, const char* name2) {
         joinLineEnds(xyz, got);
     }
     out << "Previously Played Games Record is\n";
-    out.write(xyz, sizeof xyz);
+    // What earlier runs or a hand-made file stored is shown to the players, never obeyed.
+    out << console::shown_text({xyz, sizeof xyz});
     out << "\n\n";
 
     // Each line with its terminating zero byte, the second right behind the first.

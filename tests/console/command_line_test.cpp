@@ -69,6 +69,9 @@ TEST(CommandLine, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
         {{"--scale="}, "--scale takes a number from 1 to 4, not ''"},
         {{"--scale", "--help"}, "--scale takes a number from 1 to 4, not '--help'"},
         {{"--scale", "2", "--bogus"}, "unknown option '--bogus'"},
+        // What the user typed is shown, never obeyed by their terminal.
+        {{"--\x1b]2;owned\x07"}, "unknown option '--^[]2;owned^G'"},
+        {{"--scale=\xc2\x9b" "2J"}, "--scale takes a number from 1 to 4, not '^[[2J'"},
     };
     for (const Refused& c : cases) {
         const Parsed run = parse(c.arguments);

@@ -35,9 +35,37 @@ TEST(ConsoleColours, CommandsTakeTwoHexDigits) {
 TEST(ConsoleColours, SequencesSetTerminalDefaultsOrTextColours) {
     // Blue background (0, 0, 128), light yellow text (255, 255, 0).
     EXPECT_EQ(console::detail::default_colours_sequence({1, 14}), "\x1b]11;rgb:00/00/80\x07\x1b]10;rgb:ff/ff/00\x07");
-    EXPECT_EQ(console::detail::text_colours_sequence({1, 14}), "\x1b[38;2;255;255;0;48;2;0;0;128m");
     EXPECT_EQ(console::detail::default_colours_sequence({7, 8}), "\x1b]11;rgb:c0/c0/c0\x07\x1b]10;rgb:80/80/80\x07");
-    EXPECT_EQ(console::detail::text_colours_sequence({7, 8}), "\x1b[38;2;128;128;128;48;2;192;192;192m");
+}
+
+// Text colours as near as the terminal goes: exact, the nearest of the xterm palette's fixed
+// colours, or the ANSI colour of the same name.
+TEST(ConsoleColours, TextColoursFollowTheTerminalsDepth) {
+    using console::detail::TerminalKind;
+    struct Case {
+        console::detail::Colours colours;
+        TerminalKind kind;
+        const char* sequence;
+    };
+    const Case cases[] = {
+        {{1, 14}, TerminalKind::direct_colour, "\x1b[38;2;255;255;0;48;2;0;0;128m"},
+        {{7, 8}, TerminalKind::direct_colour, "\x1b[38;2;128;128;128;48;2;192;192;192m"},
+        // The cube's (255, 255, 0) and (0, 0, 135); the grey ramp's 128 and 188.
+        {{1, 14}, TerminalKind::colours256, "\x1b[38;5;226;48;5;18m"},
+        {{7, 8}, TerminalKind::colours256, "\x1b[38;5;244;48;5;250m"},
+        {{2, 10}, TerminalKind::colours256, "\x1b[38;5;46;48;5;28m"},
+        // Blue and red swap places between the console's numbers and ANSI's.
+        {{1, 14}, TerminalKind::colours16, "\x1b[93;44m"},
+        {{4, 9}, TerminalKind::colours16, "\x1b[94;41m"},
+        {{7, 8}, TerminalKind::colours16, "\x1b[90;47m"},
+        {{0, 15}, TerminalKind::colours16, "\x1b[97;40m"},
+        {{3, 5}, TerminalKind::colours16, "\x1b[35;46m"},
+        {{6, 12}, TerminalKind::colours16, "\x1b[91;43m"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(console::detail::text_colours_sequence(c.colours, c.kind), c.sequence)
+            << c.colours.background << ' ' << c.colours.foreground << ' ' << static_cast<int>(c.kind);
+    }
 }
 
 // The colour query's answers: an OSC 11 answer before the DA1 answer means the terminal has

@@ -44,6 +44,9 @@ TerminalRun run_on_terminal(const std::function<void()>& child,
     winsize size{terminal_rows, terminal_columns, 0, 0};
     const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
+        // A terminal with 24-bit colour, unless the child says otherwise before its first command.
+        setenv("TERM", "xterm-256color", 1);
+        setenv("COLORTERM", "truecolor", 1);
         console::testing::detach();
         kit::testing::use_headless();  // pacing shows on the virtual clock
         child();
@@ -112,11 +115,68 @@ TEST(ConsoleTerminal, ColoursRepaintWhatATerminalWithoutDefaultsShows) {
             std::exit(0);
         },
         [](const std::string& seen) { return seen.ends_with("name?\a\r\n") ? std::string("Ann\n") : std::string(); });
-    const std::string yellow_on_blue = console::detail::text_colours_sequence({1, 14});
-    const std::string light_green_on_green = console::detail::text_colours_sequence({2, 10});
+    using console::detail::TerminalKind;
+    const std::string yellow_on_blue = console::detail::text_colours_sequence({1, 14}, TerminalKind::direct_colour);
+    const std::string light_green_on_green =
+        console::detail::text_colours_sequence({2, 10}, TerminalKind::direct_colour);
     EXPECT_EQ(run.output, "gone" + clear + "name?\a\r\nAnn\r\n" + colour_query + yellow_on_blue + clear +
                               "name?\r\nAnn\r\n" + "1\r\n2\r\n3\r\n4\r\n5" + light_green_on_green + clear +
                               "Ann\r\n1\r\n2\r\n3\r\n4\r\n5" + restore);
+}
+
+// Terminals that take no control sequence, or of which terminfo knows nothing: neither a
+// query nor a colour, and a clear that leaves the form feed a redirected clear leaves and
+// some room.
+TEST(ConsoleTerminal, NoSequenceForADumbTerminalOrAnUnknownOne) {
+    struct Case {
+        const char* what;
+        const char* term;  // nullptr: unset
+    };
+    const Case cases[] = {
+        {"TERM=dumb", "dumb"}, {"no TERM", nullptr}, {"empty TERM", ""}, {"not in terminfo", "no-such-terminal"}};
+    for (const Case& c : cases) {
+        const TerminalRun run = run_on_terminal([&c] {
+            if (c.term != nullptr) {
+                setenv("TERM", c.term, 1);
+            } else {
+                unsetenv("TERM");
+            }
+            console::out() << "text";
+            console::run("color 1e");
+            console::run("cls");
+            console::out() << "last";
+            console::run("color 2a");
+            std::exit(0);
+        });
+        EXPECT_EQ(run.output, "text\f\r\n\r\n\r\nlast") << c.what;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.what;
+    }
+}
+
+// A terminal that does not answer the colour query is repainted in the colours it has.
+TEST(ConsoleTerminal, RepaintsInTheColoursTheTerminalHas) {
+    struct Case {
+        const char* term;
+        const char* colorterm;
+        const char* colours;  // of "color 1a"
+    };
+    const Case cases[] = {
+        {"screen", "", "\x1b[92;44m"},
+        {"screen-256color", "", "\x1b[38;5;46;48;5;18m"},
+        {"xterm-direct", "", "\x1b[38;2;0;255;0;48;2;0;0;128m"},
+        {"screen-256color", "24bit", "\x1b[38;2;0;255;0;48;2;0;0;128m"},
+    };
+    for (const Case& c : cases) {
+        const TerminalRun run = run_on_terminal([&c] {
+            setenv("TERM", c.term, 1);
+            setenv("COLORTERM", c.colorterm, 1);
+            console::out() << "text";
+            console::run("color 1a");
+            std::exit(0);
+        });
+        EXPECT_EQ(run.output, "text" + colour_query + c.colours + clear + "text" + restore)
+            << c.term << " COLORTERM=" << c.colorterm;
+    }
 }
 
 TEST(ConsoleTerminal, NothingIsAskedOrWrittenWhenOutputIsNoTerminal) {
