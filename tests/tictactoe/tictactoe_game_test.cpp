@@ -288,6 +288,17 @@ TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
     EXPECT_EQ(readRecord(), textFileBytes("\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s));
 }
 
+TEST_F(TicTacToeGameTest, NamesKeepNoControlCharacters) {
+    // A clipboard write and a title change typed as names reach neither the console nor "b.txt";
+    // the controls take none of the 19 bytes.
+    play("\x1b]52;;aGk=\a" + std::string(12, 'a'), "\x1b]0;title\a\x1b[2JBob", {annWinsTopRow, "n"});
+    const std::string all = afterNames();
+    EXPECT_EQ(all.find('\x1b'), std::string::npos);
+    EXPECT_NE(all.find("It is  ]52;;aGk=aaaaaaaaaa's turn."), std::string::npos);
+    EXPECT_NE(all.find("It is  ]0;title[2JBob's turn."), std::string::npos);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0]52;;aGk=aaaaaaaaaa 10\n\0]0;title[2JBob 0\n\0"s));
+}
+
 // Input the stream cannot convert.
 
 TEST_F(TicTacToeGameTest, TextThatIsNoNumberGetsOneMessageAndANewRead) {
