@@ -99,7 +99,7 @@ void set_terminal_colours(Colours colours) {
 
 void discard_typed_ahead() { FlushConsoleInputBuffer(input()); }
 
-// A read of a console that fails: the console has gone or the read was cut off by Ctrl+C.
+// A console read that fails, as when the console's window is being closed.
 bool input_lost() { return std::ferror(stdin) != 0 && GetFileType(input()) == FILE_TYPE_CHAR; }
 
 // As the console's own ending of the program when its window is closed.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,9 +58,10 @@ struct Step {
 
 class TicTacToeTerminalTest : public TicTacToeTest {
 protected:
-    // Plays Ann's win on a terminal up to the play-again question, where atQuestion acts on
-    // the terminal's master side; returns the game's wait status.
-    int playToTheQuestion(bool hangUpBlocked, const std::function<void(int& master)>& atQuestion) {
+    // Plays Ann's win on a terminal, typing each step's keys once its text shows; at the step
+    // whose text is stopAt, act acts on the terminal's master side instead, and the pauses
+    // after it get a key. Returns the game's wait status.
+    int play(bool hangUpBlocked, const std::string& stopAt, const std::function<void(int& master)>& act) {
         std::fflush(nullptr);
         int master = -1;
         const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
@@ -81,12 +83,13 @@ protected:
             {"Enter The Name Of Player 1", "Ann\n", true},
             {"Enter The Name Of Player 2", "Bob\n", true},
             {"It is  Ann's turn.", "1 4 2 5 3\n", false},
+            {question, "", true},
         };
         std::string seen;
         std::size_t searchFrom = 0;
         std::size_t next = 0;
-        bool asked = false;
-        for (;;) {
+        bool acted = false;
+        while (master >= 0) {
             pollfd ready{master, POLLIN, 0};
             if (poll(&ready, 1, 10'000) <= 0) {
                 ADD_FAILURE() << "the game hangs; output so far: " << seen;
@@ -98,21 +101,21 @@ protected:
             if (got <= 0) break;  // the game has gone
             seen.append(chunk, static_cast<std::size_t>(got));
             if (seen.ends_with(console::detail::colour_query)) type(master, "\x1b[?1;2c");
-            if (next < steps.size()) {
-                const std::size_t at = seen.find(steps[next].shown, searchFrom);
-                if (at == std::string::npos) continue;
-                searchFrom = at + steps[next].shown.size();
-                if (steps[next].once_reading && !waitUntilReading(pid)) ADD_FAILURE() << "no read";
-                type(master, steps[next++].keys);
-            } else if (!asked && seen.find(question, searchFrom) != std::string::npos) {
-                asked = true;
-                searchFrom = seen.find(question, searchFrom) + question.size();
-                if (!waitUntilReading(pid)) ADD_FAILURE() << "no read at the question";
-                atQuestion(master);
-                if (master < 0) break;
-            } else if (asked && seen.find(pausePrompt, searchFrom) != std::string::npos) {
-                searchFrom = seen.find(pausePrompt, searchFrom) + pausePrompt.size();
-                type(master, "k");  // the farewell's pause
+            const std::string& shown = acted || next == steps.size() ? pausePrompt : steps[next].shown;
+            const std::size_t at = seen.find(shown, searchFrom);
+            if (at == std::string::npos) continue;
+            searchFrom = at + shown.size();
+            if (acted) {
+                type(master, "k");
+                continue;
+            }
+            const Step& step = steps[next++];
+            if (step.once_reading && !waitUntilReading(pid)) ADD_FAILURE() << "no read after " << step.shown;
+            if (step.shown == stopAt) {
+                acted = true;
+                act(master);
+            } else {
+                type(master, step.keys);
             }
         }
         int status = 0;
@@ -125,6 +128,10 @@ protected:
     static void type(int master, const std::string& keys) {
         if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) ADD_FAILURE() << "typing";
     }
+    static void hangUp(int& master) {
+        close(master);
+        master = -1;
+    }
 
     std::string output_;
 };
@@ -135,19 +142,24 @@ TEST_F(TicTacToeTerminalTest, ATerminalGoneAtThePlayAgainQuestionEndsAsAHangUpAn
     for (int run = 0; run < 16; ++run) {
         writeRecord(earlierRuns);
         const bool hangUpBlocked = run % 2 == 0;
-        const int status = playToTheQuestion(hangUpBlocked, [](int& master) {
-            close(master);
-            master = -1;
-        });
+        const int status = play(hangUpBlocked, question, hangUp);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP)
             << "run " << run << ", status " << status << ", hang-up blocked " << hangUpBlocked;
         EXPECT_EQ(readRecord(), earlierRuns) << "run " << run;
     }
 }
 
+TEST_F(TicTacToeTerminalTest, ATerminalGoneAtAPauseEndsAsAHangUp) {
+    for (const bool hangUpBlocked : {true, false}) {
+        const int status = play(hangUpBlocked, pausePrompt, hangUp);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP)
+            << "status " << status << ", hang-up blocked " << hangUpBlocked;
+    }
+}
+
 TEST_F(TicTacToeTerminalTest, EndOfInputTypedAtThePlayAgainQuestionEndsTheSeries) {
     writeRecord(earlierRuns);
-    const int status = playToTheQuestion(false, [](int& master) { type(master, "\x04"); });  // Ctrl+D
+    const int status = play(false, question, [](int& master) { type(master, "\x04"); });  // Ctrl+D
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(readRecord(), earlierRuns + "Ann 10\n\0Bob 0\n\0"s);
     EXPECT_NE(output_.find("Press Enter to Exit"), std::string::npos);
