@@ -1,5 +1,6 @@
 // The game on a real terminal, run by a child process on a pseudo-terminal: a terminal that
-// goes away at "play again?" is no answer, while an end of input typed there ends the series.
+// goes away while the game waits for input is no answer, and ends the game as its hang-up
+// does; an end of input typed at "play again?" ends the series.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
