@@ -99,4 +99,13 @@ void set_terminal_colours(Colours colours) {
 
 void discard_typed_ahead() { FlushConsoleInputBuffer(input()); }
 
+// A console read that fails, as when the console's window is being closed.
+bool input_lost() { return std::ferror(stdin) != 0 && GetFileType(input()) == FILE_TYPE_CHAR; }
+
+// As the console's own ending of the program when its window is closed.
+void end_for_lost_input() {
+    restore();
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
 }  // namespace console::detail

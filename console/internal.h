@@ -12,6 +12,9 @@ bool output_is_terminal();
 // in() is standard input and that is a terminal.
 bool input_is_terminal();
 
+// Drops the rest of the input line being read; never waits for a line not yet begun.
+void discard_input_line();
+
 // Per platform (the _posix and _windows files): the terminal, a console window on Windows.
 bool stdout_is_terminal();
 bool stdin_is_terminal();
@@ -31,6 +34,12 @@ bool begin_key_wait();
 void wait_for_key();
 // Throws away the keys typed ahead at the terminal.
 void discard_typed_ahead();
+// Standard input has come to its end because its terminal has gone (hung up, closed) or
+// failed, not because the input ended (Ctrl+D, a pipe closed).
+bool input_lost();
+// Ends the program as the terminal's hang-up does: the terminal restored, then the status of
+// a hang-up.
+[[noreturn]] void end_for_lost_input();
 
 void report(std::string_view event);
 bool counting_skipped();

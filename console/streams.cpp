@@ -23,6 +23,10 @@ struct Streams {
         std::cout.setf(std::ios::unitbuf);
         recorded_output.setf(std::ios::unitbuf);
         reader.on_line(record_echo);
+        // A terminal that has gone ends the program as its hang-up does: its loss is no answer.
+        reader.on_end([this] {
+            if (!attached && detail::input_lost()) detail::end_for_lost_input();
+        });
         input.tie(output);
     }
     // On a terminal the console keeps what it shows, to repaint it in new colours.
@@ -74,6 +78,7 @@ namespace detail {
 
 bool output_is_terminal() { return !streams().attached && stdout_is_terminal(); }
 bool input_is_terminal() { return !streams().attached && stdin_is_terminal(); }
+void discard_input_line() { streams().reader.discard_line(); }
 
 }  // namespace detail
 

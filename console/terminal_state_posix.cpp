@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -121,8 +122,20 @@ void leave_raw_mode() {
 bool begin_key_wait() { return enter_raw_mode(STDIN_FILENO); }
 
 void wait_for_key() {
-    read_key(standard_input_byte);
+    const bool key = !read_key(standard_input_byte).empty();
     leave_raw_mode();
+    if (!key && input_lost()) end_for_lost_input();
+}
+
+void end_for_lost_input() {
+    restore_now();
+    std::signal(SIGHUP, SIG_DFL);
+    sigset_t hang_up;
+    sigemptyset(&hang_up);
+    sigaddset(&hang_up, SIGHUP);
+    pthread_sigmask(SIG_UNBLOCK, &hang_up, nullptr);
+    std::raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);  // the signal ends the program before this
 }
 
 }  // namespace console::detail

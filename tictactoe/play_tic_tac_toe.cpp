@@ -1,10 +1,8 @@
 #include "tictactoe/play_tic_tac_toe.h"
 
-#include <cstring>
 #include <istream>
-#include <limits>
+#include <optional>
 #include <ostream>
-#include <string>
 
 #include "console/console.h"
 #include "kit/graphics.h"
@@ -12,10 +10,11 @@
 #include "tictactoe/graphics.h"
 #include "tictactoe/icon.h"
 #include "tictactoe/loding.h"
-#include "tictactoe/name_cut.h"
 #include "tictactoe/pauses.h"
+#include "tictactoe/player_name.h"
 #include "tictactoe/presents_intro.h"
 #include "tictactoe/rules.h"
+#include "tictactoe/typed_input.h"
 
 namespace {
 
@@ -31,35 +30,19 @@ void showStartNotice() {
     closegraph(ALL_WINDOWS);
 }
 
-// At most 19 bytes, never part of a character, up to the line end, which stays unread.
-void readName(char (&name)[20]) {
-    std::memset(name, 0, sizeof name);
+// The rest of the line typed before the prompt is no part of the name.
+void readName(char (&name)[nameBytes + 1]) {
     console::sync_input();
-    std::istream& in = console::in();
-    in.get(name, sizeof name);
-    // Whether the last character of a full name goes on shows in the byte after it.
-    std::string typed = name;
-    const int next = typed.size() == nameBytes ? in.peek() : std::char_traits<char>::eof();
-    if (next != std::char_traits<char>::eof()) typed += static_cast<char>(next);
-    const std::size_t kept = nameCut(typed);
-    std::memset(name + kept, 0, sizeof name - kept);
-    // An empty line fails the read: the name stays empty and the input goes on.
-    in.clear();
+    readPlayerName(*console::in().rdbuf(), name);
 }
 
 // The box the mover types, or 0 once the input has ended. A number that is not a free box,
 // and text that is no number at all, get the move message and a new read.
-int readMove(const Board& board) {
-    std::istream& in = console::in();
+int readFreeBox(const Board& board) {
     for (;;) {
-        int nextMove = 0;
-        if (!(in >> nextMove)) {
-            if (in.eof() || in.bad()) return 0;
-            in.clear();
-            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-            nextMove = 0;
-        }
-        if (isFreeBox(board, nextMove)) return nextMove;
+        const std::optional<int> nextMove = readMove(*console::in().rdbuf());
+        if (!nextMove) return 0;
+        if (isFreeBox(board, *nextMove)) return *nextMove;
         console::out() << "\n\n\aThe Box value is already entered.\n\tEnter Again!!!\a";
     }
 }
@@ -102,7 +85,7 @@ bool playGame(const char* name1, const char* name2, int& ii, int& a) {
         out << "\n" << "\n";
         out << "It is  " << (player == 1 ? name1 : name2) << "'s turn." << std::endl;
 
-        const int nextMove = readMove(board);
+        const int nextMove = readFreeBox(board);
         if (nextMove == 0) return false;
         if (player == 1) {
             drawCross(nextMove);
@@ -168,9 +151,7 @@ int playTicTacToe() {
     // The end of the input ends the series as a declined new game would.
     while (playGame(name1, name2, ii, a)) {
         out << "Would you like to play again? (y or n)" << std::endl;
-        char playAgain = 'n';
-        console::in() >> playAgain;
-        if (playAgain != 'y' && playAgain != 'Y') break;
+        if (!readPlayAgain(*console::in().rdbuf())) break;
         closegraph(ALL_WINDOWS);
     }
 

@@ -288,6 +288,30 @@ TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
     EXPECT_EQ(readRecord(), textFileBytes("\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s));
 }
 
+TEST_F(TicTacToeGameTest, LongLinesAreReadAsShortOnes) {
+    // Lines longer than the console holds at a time: the names keep their first 19 bytes; the
+    // rest of the first is discarded, that of the second read as a move; a long number and long
+    // text get one message each, and a move behind long white space is taken.
+    const std::string tail(100'000, 'x');
+    const std::string spaces(100'000, ' ');
+    play("Ann" + tail, "Bob" + tail, {std::string(100'000, '9'), tail + " 5", spaces + annWinsTopRow, "n"});
+    const std::string all = afterNames();
+    EXPECT_EQ(occurrences(all, moveMessage), 3);
+    const std::string sixteen = tail.substr(0, 16);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann"s + sixteen + " 10\n\0Bob"s + sixteen + " 0\n\0"s));
+}
+
+TEST_F(TicTacToeGameTest, NamesKeepNoControlCharacters) {
+    // A clipboard write and a title change typed as names reach neither the console nor "b.txt";
+    // the controls take none of the 19 bytes.
+    play("\x1b]52;;aGk=\a" + std::string(12, 'a'), "\x1b]0;title\a\x1b[2JBob", {annWinsTopRow, "n"});
+    const std::string all = afterNames();
+    EXPECT_EQ(all.find('\x1b'), std::string::npos);
+    EXPECT_NE(all.find("It is  ]52;;aGk=aaaaaaaaaa's turn."), std::string::npos);
+    EXPECT_NE(all.find("It is  ]0;title[2JBob's turn."), std::string::npos);
+    EXPECT_EQ(readRecord(), textFileBytes("\0\0]52;;aGk=aaaaaaaaaa 10\n\0]0;title[2JBob 0\n\0"s));
+}
+
 // Input the stream cannot convert.
 
 TEST_F(TicTacToeGameTest, TextThatIsNoNumberGetsOneMessageAndANewRead) {
