@@ -1,46 +1,29 @@
 #include "console/shown_text.h"
 
+#include "console/utf8.h"
+
 namespace console {
 
 namespace {
 
-bool between(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
-
-// The length of the valid UTF-8 character of two or more bytes at the start of text, or 0:
-// no overlong forms, no surrogates, nothing past U+10FFFF.
-std::size_t utf8_length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the range of the byte after the lead
-    unsigned char high = 0xbf;
-    if (between(lead, 0xc2, 0xdf)) {
-        length = 2;
-    } else if (between(lead, 0xe0, 0xef)) {
-        length = 3;
-        if (lead == 0xe0) low = 0xa0;
-        if (lead == 0xed) high = 0x9f;
-    } else if (between(lead, 0xf0, 0xf4)) {
-        length = 4;
-        if (lead == 0xf0) low = 0x90;
-        if (lead == 0xf4) high = 0x8f;
-    } else {
-        return 0;
-    }
-    if (!between(byte(1), low, high)) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!between(byte(i), 0x80, 0xbf)) return 0;
+// The length of the valid UTF-8 character at the start of text, or 0 for none.
+std::size_t character_length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = utf8_length(lead);
+    if (length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!utf8_byte_fits(lead, i, static_cast<unsigned char>(text[i]))) return 0;
     }
     return length;
 }
 
-constexpr char replacement_character[] = "\xef\xbf\xbd";  // U+FFFD
-
-// C1 control 0x80 + n is the same as ESC followed by 0x40 + n.
-void add_c1(unsigned char code, std::string& shown) {
-    shown += "^[";
-    shown += static_cast<char>(code - 0x40);
+// What the terminal shows, and keeps for itself: zero bytes, line ends and Tabs.
+bool kept(std::string_view character) {
+    return !is_control(character) || character == std::string_view("\0", 1) || character == "\n" ||
+           character == "\t";
 }
+
+constexpr char replacement_character[] = "\xef\xbf\xbd";  // U+FFFD
 
 }  // namespace
 
@@ -49,29 +32,24 @@ std::string shown_text(std::string_view text) {
     shown.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = utf8_length(text.substr(i));
-        if (byte == 0 || byte == '\n' || byte == '\t' || between(byte, 0x20, 0x7e)) {
-            shown += text[i++];
-        } else if (byte < 0x20) {
-            shown += '^';
-            shown += static_cast<char>(byte + 0x40);
-            ++i;
+        const std::size_t length = character_length(text.substr(i));
+        const std::string_view character = text.substr(i, length > 0 ? length : 1);
+        i += character.size();
+        if (length == 0) {
+            // A lone 0x80 to 0x9F is a control to a terminal that takes 8-bit controls (UTF-8
+            // ones show U+FFFD for it); other bytes are no control in any 8-bit character set.
+            shown += byte < 0xa0 ? std::string_view(replacement_character) : character;
+        } else if (kept(character)) {
+            shown += character;
         } else if (byte == 0x7f) {
             shown += "^?";
-            ++i;
-        } else if (length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) {
-            add_c1(static_cast<unsigned char>(text[i + 1]), shown);
-            i += 2;
-        } else if (length > 0) {
-            shown.append(text.substr(i, length));
-            i += length;
-        } else if (byte < 0xa0) {
-            // A control to a terminal that takes 8-bit controls; UTF-8 ones show this for it.
-            shown += replacement_character;
-            ++i;
+        } else if (length == 1) {
+            shown += '^';
+            shown += static_cast<char>(byte + 0x40);
         } else {
-            // No control in any 8-bit character set; a UTF-8 terminal shows its own replacement.
-            shown += text[i++];
+            // C1 control 0x80 + n means the same as ESC and 0x40 + n.
+            shown += "^[";
+            shown += static_cast<char>(static_cast<unsigned char>(character[1]) - 0x40);
         }
     }
     return shown;
