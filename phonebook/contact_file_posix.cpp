@@ -78,10 +78,11 @@ private:
     struct sigaction saved_ {};
 };
 
-// The new file belongs to whom the old one did, where we may give it away: root may, an ordinary
-// user only to a group of their own (and otherwise keeps their own, as the mode's bits are kept).
-bool keepOwner(int fd, const struct stat& old) {
-    return fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM;
+// The new file takes the old one's permission bits, and its owner and group where we may give
+// it away: root may, an ordinary user only to a group of their own (and otherwise keeps theirs).
+// The owner goes first: a change of owner clears the set-user-ID and set-group-ID bits.
+bool keepOwnerAndMode(int fd, const struct stat& old) {
+    return (fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM) && fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // The file's first textSize bytes, all that any reader looks at; -1 when it cannot be read.
@@ -179,8 +180,7 @@ SaveResult saveBook(const char* text, int length) {
     if (fd < 0) return rewriteInPlace(path, text, length, hadFile);
 
     const SizeLimitSignalIgnored sizeLimit;
-    bool ok = (!hadFile || keepOwner(fd, old)) && (!hadFile || fchmod(fd, old.st_mode & 07777) == 0) &&
-              writeFully(fd, text, length) == length && fsync(fd) == 0;
+    bool ok = (!hadFile || keepOwnerAndMode(fd, old)) && writeFully(fd, text, length) == length && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
