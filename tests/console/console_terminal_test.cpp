@@ -84,18 +84,19 @@ bool ends_with(const std::string& text, const std::string& end) { return text.en
 const std::string restore = console::detail::restore_sequence;
 const std::string clear = console::detail::clear_sequence;
 
+// Text, a colour, a clear, more text and another colour, then the end of the program.
+[[noreturn]] void colour_then_clear() {
+    console::out() << "text";
+    console::run("color 1e");
+    console::run("cls");
+    console::out() << "last";
+    console::run("color 2a");
+    std::exit(0);
+}
+
 TEST(ConsoleTerminal, ColoursSetTheDefaultsOfATerminalThatHasThem) {
     // Text goes out in the terminal's defaults, which the colour commands set: no repaint.
-    const TerminalRun run = run_on_terminal(
-        [] {
-            console::out() << "text";
-            console::run("color 1e");
-            console::run("cls");
-            console::out() << "last";
-            console::run("color 2a");
-            std::exit(0);
-        },
-        {}, xterm_answer);
+    const TerminalRun run = run_on_terminal(colour_then_clear, {}, xterm_answer);
     EXPECT_EQ(run.output, "text" + colour_query + console::detail::default_colours_sequence({1, 14}) + clear +
                               "last" + console::detail::default_colours_sequence({2, 10}) + restore);
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
@@ -141,12 +142,7 @@ TEST(ConsoleTerminal, NoSequenceForADumbTerminalOrAnUnknownOne) {
             } else {
                 unsetenv("TERM");
             }
-            console::out() << "text";
-            console::run("color 1e");
-            console::run("cls");
-            console::out() << "last";
-            console::run("color 2a");
-            std::exit(0);
+            colour_then_clear();
         });
         EXPECT_EQ(run.output, "text\f\r\n\r\n\r\nlast") << c.what;
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.what;
