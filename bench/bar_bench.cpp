@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/canvas.h"
+#include "canvas.h"
 #include "kit/graphics.h"
-#include "kit/primitives.h"
+#include "primitives.h"
 #include "kit/testing.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <string>
 
-#include "phonebook/book_lock.h"
-#include "phonebook/contact_file.h"
-#include "phonebook/contact_match.h"
-#include "phonebook/contact_text.h"
-#include "phonebook/record_cursor.h"
+#include "contacts/book_lock.h"
+#include "contacts/contact_file.h"
+#include "contacts/contact_match.h"
+#include "contacts/contact_text.h"
+#include "contacts/record_cursor.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/internal.h"
-#include "kit/context.h"
+#include "internal.h"
+#include "kit/clock.h"
 
 void Beep(int frequency, int ms) {
     console::detail::report("beep " + std::to_string(frequency) + " " + std::to_string(ms));
-    kit::backend().tone(frequency, ms);
+    kit::tone(frequency, ms);
 }

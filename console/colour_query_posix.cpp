@@ -6,7 +6,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

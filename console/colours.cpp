@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdio>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

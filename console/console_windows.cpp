@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/internal.h"
-#include "kit/quick_exit.h"
+#include "internal.h"
+#include "os/quick_exit.h"
 
 namespace console::detail {
 
@@ -63,7 +63,7 @@ struct Start {
         original_code_page = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);  // the programs' text is UTF-8
         std::atexit(restore);
-        kit::at_quick_exit(restore);  // the kit quits this way when its window is closed
+        os::at_quick_exit(restore);  // the kit quits this way when its window is closed
         SetConsoleCtrlHandler(restore_before_ending, TRUE);
     }
 };

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "console/internal.h"
+#include "internal.h"
 #include "console/testing.h"
 
 namespace console {

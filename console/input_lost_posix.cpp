@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

@@ -1,4 +1,4 @@
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

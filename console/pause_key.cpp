@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

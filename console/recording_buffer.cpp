@@ -1,4 +1,4 @@
-#include "console/recording_buffer.h"
+#include "recording_buffer.h"
 
 #include <string_view>
 

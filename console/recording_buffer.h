@@ -2,7 +2,7 @@
 #pragma once
 #include <streambuf>
 
-#include "console/screen_record.h"
+#include "screen_record.h"
 
 namespace console {
 

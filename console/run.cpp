@@ -1,8 +1,9 @@
+#include <istream>
 #include <ostream>
 
 #include "console/console.h"
-#include "console/internal.h"
-#include "kit/context.h"
+#include "internal.h"
+#include "kit/clock.h"
 
 namespace console {
 
@@ -45,7 +46,7 @@ void run(std::string_view command) {
     } else {
         return;
     }
-    if (detail::output_is_terminal()) kit::backend().sleep(command_ms);
+    if (detail::output_is_terminal()) kit::sleep(command_ms);
 }
 
 }  // namespace console

@@ -1,6 +1,6 @@
 #include "console/shown_text.h"
 
-#include "console/utf8.h"
+#include "os/utf8.h"
 
 namespace console {
 
@@ -9,17 +9,17 @@ namespace {
 // The length of the valid UTF-8 character at the start of text, or 0 for none.
 std::size_t character_length(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = utf8_length(lead);
+    const std::size_t length = os::utf8_length(lead);
     if (length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
-        if (!utf8_byte_fits(lead, i, static_cast<unsigned char>(text[i]))) return 0;
+        if (!os::utf8_byte_fits(lead, i, static_cast<unsigned char>(text[i]))) return 0;
     }
     return length;
 }
 
 // What the terminal shows, and keeps for itself: zero bytes, line ends and Tabs.
 bool kept(std::string_view character) {
-    return !is_control(character) || character == std::string_view("\0", 1) || character == "\n" ||
+    return !os::is_control(character) || character == std::string_view("\0", 1) || character == "\n" ||
            character == "\t";
 }
 

@@ -1,10 +1,10 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/internal.h"
-#include "console/line_reader.h"
-#include "console/recording_buffer.h"
-#include "console/screen_record.h"
+#include "internal.h"
+#include "line_reader.h"
+#include "recording_buffer.h"
+#include "screen_record.h"
 #include "console/testing.h"
 
 namespace console {

@@ -1,5 +1,5 @@
 #include "console/console.h"
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console {
 

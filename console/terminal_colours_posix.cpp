@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "console/internal.h"
-#include "console/screen_record.h"
+#include "internal.h"
+#include "screen_record.h"
 
 namespace console::detail {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace console::detail {
 

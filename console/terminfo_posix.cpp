@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "console/internal.h"
+#include "internal.h"
 
 // Last: they define macros with everyday names.
 #include <curses.h>

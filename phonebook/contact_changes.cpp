@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "phonebook/book_lock.h"
-#include "phonebook/contact_file.h"
-#include "phonebook/contact_match.h"
-#include "phonebook/contact_text.h"
+#include "contacts/book_lock.h"
+#include "contacts/contact_file.h"
+#include "contacts/contact_match.h"
+#include "contacts/contact_text.h"
 #include "phonebook/save_report.h"
-#include "phonebook/store.h"
+#include "phonebook/operations.h"
 
 namespace {
 

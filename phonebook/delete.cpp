@@ -2,9 +2,9 @@
 
 #include "console/console.h"
 #include "phonebook/contact_changes.h"
-#include "phonebook/contact_text.h"
+#include "contacts/contact_text.h"
 #include "phonebook/gui.h"
-#include "phonebook/store.h"
+#include "phonebook/operations.h"
 
 namespace {
 

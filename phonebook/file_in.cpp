@@ -2,8 +2,8 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "phonebook/contact_text.h"
-#include "phonebook/store.h"
+#include "contacts/contact_text.h"
+#include "phonebook/operations.h"
 
 // A missing file is an empty book: the first save creates it.
 ReadStatus fileIn(char* buffer, int& length) {

@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <iostream>
 
-#include "console/command_line.h"
+#include "command_line/command_line.h"
 #include "kit/graphics.h"
 #include "phonebook/gui.h"
 #include "phonebook/menu.h"

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "phonebook/gui.h"
-#include "phonebook/store.h"
+#include "phonebook/operations.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "phonebook/contact_text.h"
+#include "contacts/contact_text.h"
 #include "phonebook/read_contacts.h"
-#include "phonebook/store.h"
+#include "phonebook/operations.h"
 
 int nameCounter() {
     char text[textSize];

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "phonebook/contact_file.h"
+#include "contacts/contact_file.h"
 
 void readContacts(char* text, int& length) {
     const ReadStatus status = readBook(text, length);

@@ -1,9 +1,9 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "phonebook/contact_text.h"
+#include "contacts/contact_text.h"
 #include "phonebook/gui.h"
-#include "phonebook/store.h"
+#include "phonebook/operations.h"
 
 void search() {
     structure cursor;

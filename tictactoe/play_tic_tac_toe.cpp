@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "kit/graphics.h"
 #include "tictactoe/file_handling.h"
-#include "tictactoe/graphics.h"
+#include "tictactoe/board_window.h"
 #include "tictactoe/icon.h"
 #include "tictactoe/loding.h"
 #include "tictactoe/pauses.h"
@@ -70,7 +70,7 @@ bool playGame(const char* name1, const char* name2, int& ii, int& a) {
     int driver = DETECT;
     int mode = 2;
     initgraph(&driver, &mode, "..\\Bgi");
-    drawNameCaption(name1, name2);
+    Graphics::drawNameCaption(name1, name2);
     console::run("cls");
     Board board = newBoard();
     int player = 1;
@@ -79,7 +79,7 @@ bool playGame(const char* name1, const char* name2, int& ii, int& a) {
         out << "\n" << "\n" << "LET us Play a Game\n\n" << "________________________________\n"
             << "\n\n\n\n" << "\n";
         out << consoleBoard(board, name1, name2);
-        line();
+        Graphics::line();
         out << "\n" << "\n";
         const char playerMark = player == 1 ? 'X' : 'O';
         out << "\n" << "\n";
@@ -88,9 +88,9 @@ bool playGame(const char* name1, const char* name2, int& ii, int& a) {
         const int nextMove = readFreeBox(board);
         if (nextMove == 0) return false;
         if (player == 1) {
-            drawCross(nextMove);
+            Graphics::drawCross(nextMove);
         } else {
-            drawCircle(nextMove);
+            Graphics::drawCircle(nextMove);
         }
         board[nextMove - 1] = playerMark;
 
@@ -99,7 +99,7 @@ bool playGame(const char* name1, const char* name2, int& ii, int& a) {
         for (int i = 0; i < lineCount; ++i) {
             if (!lines[i]) continue;
             gameOver = true;
-            drawStrikeLine(i);
+            Graphics::drawStrikeLine(i);
         }
         const bool wonGame = gameOver;
         if (!gameOver && allBoxesTaken(board)) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/utf8.h"
+#include "os/utf8.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool takeCharacter(std::streambuf& in, unsigned char lead, std::size_t length, c
     for (std::size_t i = 1; i < length; ++i) {
         const int byte = in.sgetc();
         if (Traits::eq_int_type(byte, Traits::eof()) ||
-            !console::utf8_byte_fits(lead, i, static_cast<unsigned char>(byte)))
+            !os::utf8_byte_fits(lead, i, static_cast<unsigned char>(byte)))
             return false;
         character[i] = Traits::to_char_type(in.sbumpc());
     }
@@ -30,13 +30,13 @@ void readPlayerName(std::streambuf& in, char (&name)[nameBytes + 1]) {
     std::memset(name, 0, sizeof name);
     std::size_t kept = 0;
     for (int lead; !Traits::eq_int_type(lead = in.sgetc(), Traits::eof()) && lead != '\n';) {
-        const std::size_t length = console::utf8_length(static_cast<unsigned char>(lead));
+        const std::size_t length = os::utf8_length(static_cast<unsigned char>(lead));
         if (kept + (length > 0 ? length : 1) > nameBytes) break;
         char character[4];
         if (!takeCharacter(in, static_cast<unsigned char>(lead), length, character)) continue;
         const std::string_view taken(character, length);
         // Tab is white space in a name; every other control is dropped.
-        if (console::is_control(taken) && taken != "\t") continue;
+        if (os::is_control(taken) && taken != "\t") continue;
         std::memcpy(name + kept, character, length);
         kept += length;
     }

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace {
 

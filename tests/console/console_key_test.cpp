@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/line_reader.h"
+#include "line_reader.h"
 
 namespace {
 

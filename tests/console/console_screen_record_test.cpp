@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/screen_record.h"
+#include "screen_record.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What a terminal takes, from its terminfo entry and COLORTERM.
 #include <gtest/gtest.h>
 
-#include "console/internal.h"
+#include "internal.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "console/console.h"
 #include "console/testing.h"
-#include "console/internal.h"
+#include "internal.h"
 #include "kit/testing.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "phonebook/contact_match.h"
-#include "phonebook/contact_text.h"
-#include "phonebook/record_cursor.h"
+#include "contacts/contact_match.h"
+#include "contacts/contact_text.h"
+#include "contacts/record_cursor.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kit/desktop_scale.h"
+#include "desktop_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/double_click.h"
+#include "double_click.h"
 
 #include <gtest/gtest.h>
 

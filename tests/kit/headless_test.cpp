@@ -3,7 +3,7 @@
 #include <chrono>
 #include <vector>
 
-#include "kit/context.h"
+#include "context.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
 

@@ -1,4 +1,4 @@
-#include "kit/input.h"
+#include "input.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kit/graphics.h"
-#include "kit/key_codes.h"
+#include "key_codes_sdl.h"
 #include "kit/testing.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/canvas.h"
+#include "canvas.h"
 
 namespace kit_test {
 

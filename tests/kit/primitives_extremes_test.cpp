@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/primitives.h"
+#include "primitives.h"
 #include "kit_picture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/primitives.h"
+#include "primitives.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/fonts.h"
+#include "fonts.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
-#include "kit/text.h"
+#include "text.h"
 
 namespace {
 

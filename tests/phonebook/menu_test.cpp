@@ -3,7 +3,7 @@
 #include <string>
 
 #include "phonebook/menu.h"
-#include "tests/phonebook/book_file.h"
+#include "tests/contacts/book_file.h"
 #include "tests/phonebook/gui_test_support.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_file.h"

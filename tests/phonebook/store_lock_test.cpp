@@ -8,11 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "phonebook/book_lock.h"
+#include "contacts/book_lock.h"
 #include "phonebook/contact_changes.h"
-#include "phonebook/contact_file.h"
-#include "phonebook/contact_text.h"
-#include "tests/phonebook/book_file.h"
+#include "contacts/contact_file.h"
+#include "contacts/contact_text.h"
+#include "tests/contacts/book_file.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_file.h"
 

@@ -3,7 +3,7 @@
 
 #include "kit/graphics.h"
 #include "kit/testing.h"
-#include "tictactoe/graphics.h"
+#include "tictactoe/board_window.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(TicTacToeBoardWindowTest, FrameGridAndBorder) {
-    line();
+    Graphics::line();
     // The eight rectangles of the frame, outermost first, seen on each of its four sides.
     const int colours[8] = {WHITE, WHITE, LIGHTGRAY, LIGHTGRAY, LIGHTGRAY, DARKGRAY, DARKGRAY, DARKGRAY};
     for (int k = 0; k < 8; ++k) {
@@ -54,7 +54,7 @@ TEST_F(TicTacToeBoardWindowTest, FrameGridAndBorder) {
 }
 
 TEST_F(TicTacToeBoardWindowTest, NameCaptionUnderTheGrid) {
-    drawNameCaption("Ann", "Bob");
+    Graphics::drawNameCaption("Ann", "Bob");
     EXPECT_TRUE(anyInRectangle(16, 390, 90, 420, YELLOW));
     EXPECT_TRUE(anyInRectangle(180, 390, 400, 470, LIGHTCYAN));
     EXPECT_TRUE(anyInRectangle(460, 390, 540, 420, YELLOW));
@@ -70,20 +70,20 @@ TEST_F(TicTacToeBoardWindowTest, MarksStayInsideTheirBoxesClearOfFrameAndGrid) {
         const int right = columns[(box - 1) % 3 + 1];
         const int top = rows[(box - 1) / 3];
         const int bottom = rows[(box - 1) / 3 + 1];
-        const int* c = crossCorners[box - 1];
+        const int* c = Graphics::crossCorners[box - 1];
         EXPECT_TRUE(c[0] > left && c[2] < right && c[1] > top && c[3] < bottom) << "cross " << box;
-        const int* centre = circleCentres[box - 1];
-        EXPECT_TRUE(centre[0] - circleRadius > left && centre[0] + circleRadius < right &&
-                    centre[1] - circleRadius > top && centre[1] + circleRadius < bottom)
+        const int* centre = Graphics::circleCentres[box - 1];
+        EXPECT_TRUE(centre[0] - Graphics::circleRadius > left && centre[0] + Graphics::circleRadius < right &&
+                    centre[1] - Graphics::circleRadius > top && centre[1] + Graphics::circleRadius < bottom)
             << "circle " << box;
     }
 }
 
 TEST_F(TicTacToeBoardWindowTest, MarksAndStrikeLinesUseTheCurrentColour) {
-    line();  // leaves DARKGRAY
-    drawCross(5);
-    drawCircle(9);
-    drawStrikeLine(2);
+    Graphics::line();  // leaves DARKGRAY
+    Graphics::drawCross(5);
+    Graphics::drawCircle(9);
+    Graphics::drawStrikeLine(2);
     EXPECT_TRUE(colourAt(245, 175, DARKGRAY) && colourAt(315, 235, DARKGRAY));
     EXPECT_TRUE(colourAt(245, 235, DARKGRAY) && colourAt(315, 175, DARKGRAY));
     EXPECT_TRUE(colourAt(410 + 35, 320, DARKGRAY) && colourAt(410, 320 - 35, DARKGRAY));

@@ -7,7 +7,7 @@
 #include "tests/support/scripted_user.h"
 #include "tests/support/text_file.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
-#include "tictactoe/graphics.h"
+#include "tictactoe/board_window.h"
 #include "tictactoe/play_tic_tac_toe.h"
 
 namespace {
@@ -50,7 +50,7 @@ protected:
 
     static bool darkGrayAt(int x, int y) { return getpixel(x, y) == converttorgb(DARKGRAY); }
     static bool strikeLineShown(int index) {
-        const int* s = strikeLines[index];
+        const int* s = Graphics::strikeLines[index];
         const int midX = (s[0] + s[2]) / 2;
         const int midY = (s[1] + s[3]) / 2;
         const bool middle = darkGrayAt(midX, midY - 1) || darkGrayAt(midX, midY) || darkGrayAt(midX, midY + 1);
@@ -194,17 +194,17 @@ TEST_F(TicTacToeGameTest, BoardShowsThePositionBeforeEachMoveAndMarksAreDarkGray
               std::string::npos);
 
     for (int box : {1, 2, 3}) {
-        const int* c = crossCorners[box - 1];
+        const int* c = Graphics::crossCorners[box - 1];
         EXPECT_TRUE(darkGrayAt(c[0], c[1]) && darkGrayAt(c[2], c[3]) && darkGrayAt(c[0], c[3]) && darkGrayAt(c[2], c[1]))
             << "cross in box " << box;
     }
     for (int box : {4, 5}) {
-        const int* centre = circleCentres[box - 1];
+        const int* centre = Graphics::circleCentres[box - 1];
         EXPECT_TRUE(darkGrayAt(centre[0] + 35, centre[1]) && darkGrayAt(centre[0], centre[1] - 35) &&
                     darkGrayAt(centre[0] - 35, centre[1]) && darkGrayAt(centre[0], centre[1] + 35))
             << "circle in box " << box;
     }
-    EXPECT_FALSE(darkGrayAt(circleCentres[6][0] + 35, circleCentres[6][1]));  // box 7 stayed free
+    EXPECT_FALSE(darkGrayAt(Graphics::circleCentres[6][0] + 35, Graphics::circleCentres[6][1]));  // box 7 stayed free
 }
 
 TEST_F(TicTacToeGameTest, MovesTypedAheadOnOneLine) {
@@ -233,7 +233,7 @@ TEST_F(TicTacToeGameTest, PlayingAgainOpensANewWindowAndTheFirstPlayerOpens) {
     console.watch([&](std::string_view name) {
         if (name != "cls" || checked || kit::testing::window().opened != 3) return;
         checked = true;
-        secondBoardEmpty = !darkGrayAt(crossCorners[0][0], crossCorners[0][1]);
+        secondBoardEmpty = !darkGrayAt(Graphics::crossCorners[0][0], Graphics::crossCorners[0][1]);
     });
     play("Ann", "Bob", {bobWinsMiddleRow, "Y", annWinsTopRow, "y", drawnGame, "n"});
     EXPECT_EQ(kit::testing::window().opened, 4);

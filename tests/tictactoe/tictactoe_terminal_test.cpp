@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/internal.h"
+#include "internal.h"
 #include "console/testing.h"
 #include "kit/testing.h"
 #include "tests/tictactoe/tictactoe_test_support.h"

@@ -1,0 +1,429 @@
+// The window on Windows: a window thread that owns the window and its message loop. It shows
+// the screen's picture when it changed and turns the window's messages into input.
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+// The kit's headers before windows.h: its macros would otherwise rename the kit's names.
+#include "backend.h"
+#include "context.h"
+#include "os/fatal.h"
+#include "os/quick_exit.h"
+#include "key_codes_windows.h"
+
+#include <windows.h>
+
+namespace kit {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Presents at most this often: about the display's rate.
+constexpr auto frame_interval = std::chrono::milliseconds(16);
+constexpr int max_scale = 4;
+constexpr DWORD window_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr wchar_t window_class[] = L"kit window";
+// Presents while a move of the window runs the system's own message loop.
+constexpr UINT_PTR move_timer = 1;
+
+enum class Command { none, open, close, quit };
+
+[[noreturn]] void end_program() {
+    std::cout.flush();
+    std::fflush(stdout);
+    os::quick_exit(0);  // runs the console layer's restore
+}
+
+std::wstring wide(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int size = static_cast<int>(utf8.size());
+    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+std::string system_error(DWORD code) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = length > 0 ? std::string(text, length) : "error " + std::to_string(code);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+        message.pop_back();
+    return message;
+}
+
+// The system's DPI / 96, rounded down, from 1 to max_scale.
+int system_scale() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    return std::clamp(dpi / 96, 1, max_scale);
+}
+
+// A top-down 32-bit bitmap whose bytes are 0x00RRGGBB pixels, as the canvas holds them.
+HBITMAP pixel_bitmap(int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+HICON make_icon(const Icon& icon) {
+    if (icon.argb.empty()) return nullptr;
+    void* bits = nullptr;
+    HBITMAP colour = pixel_bitmap(icon.width, icon.height, &bits);
+    if (colour == nullptr) return nullptr;
+    std::copy(icon.argb.begin(), icon.argb.end(), static_cast<std::uint32_t*>(bits));
+    // The colour bitmap's alpha decides; the mask only has to be there.
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>((icon.width + 15) / 16 * 2) * icon.height);
+    HBITMAP mask = CreateBitmap(icon.width, icon.height, 1, 1, clear.data());
+    ICONINFO parts{TRUE, 0, 0, mask, colour};
+    HICON handle = mask != nullptr ? CreateIconIndirect(&parts) : nullptr;
+    DeleteObject(colour);
+    if (mask != nullptr) DeleteObject(mask);
+    return handle;
+}
+
+// Copies the canvas into the frame's pixels, each pixel as a scale x scale block.
+void copy_scaled(const Canvas& canvas, std::uint32_t* frame, int frame_width, int frame_height,
+                 int scale) {
+    const int width = std::min(canvas.width(), frame_width / scale);
+    const int height = std::min(canvas.height(), frame_height / scale);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* source = canvas.data() + static_cast<std::size_t>(y) * canvas.width();
+        std::uint32_t* first = frame + static_cast<std::size_t>(y) * scale * frame_width;
+        for (int x = 0; x < width; ++x) std::fill_n(first + x * scale, scale, source[x]);
+        for (int k = 1; k < scale; ++k)
+            std::copy_n(first, width * scale, first + static_cast<std::size_t>(k) * frame_width);
+    }
+}
+
+class Win32Backend : public Backend {
+public:
+    Win32Backend() {
+        wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        if (wake_ == nullptr)
+            os::fatal("cannot start the window thread: " + system_error(GetLastError()));
+    }
+
+    ~Win32Backend() override {
+        {
+            std::unique_lock lock(mutex_);
+            if (!started_) return;
+            changed_.wait(lock, [&] { return ready_; });
+            if (video_) send(lock, Command::quit);
+        }
+        thread_.join();
+        CloseHandle(wake_);
+    }
+
+    void open(const WindowRequest& request) override {
+        start();
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_; });
+        if (video_) {
+            request_ = request;
+            send(lock, Command::open);
+        }
+        if (!error_.empty()) {
+            const std::string error = error_;
+            lock.unlock();
+            os::fatal(error);
+        }
+    }
+
+    void close() override {
+        std::unique_lock lock(mutex_);
+        if (!ready_ || !video_) return;
+        send(lock, Command::close);
+    }
+
+    void present() override { SetEvent(wake_); }
+
+    void wait_for_input(unsigned long long seen, std::chrono::milliseconds limit) override {
+        input().wait_for_push(seen, limit);
+    }
+
+    void delay(int ms) override { sleep(ms); }
+
+    void sleep(int ms) override {
+        if (ms > 0) Sleep(static_cast<DWORD>(ms));
+    }
+
+    // Beep plays in the system's own time (and returns at once where no speaker is, as under
+    // Wine); the tone takes its time whatever it did.
+    void tone(int frequency, int ms) override {
+        if (ms <= 0) return;
+        const auto end = Clock::now() + std::chrono::milliseconds(ms);
+        if (frequency > 0) Beep(static_cast<DWORD>(frequency), static_cast<DWORD>(ms));
+        std::this_thread::sleep_until(end);
+    }
+
+private:
+    // What the window thread alone touches.
+    struct Window {
+        HWND handle = nullptr;
+        HDC frame_dc = nullptr;  // holds the frame's bitmap
+        HBITMAP frame = nullptr;
+        HGDIOBJ frame_dc_bitmap = nullptr;
+        std::uint32_t* pixels = nullptr;
+        int frame_width = 0, frame_height = 0;
+        HICON icon = nullptr;
+        int scale = 1;
+        bool closeflag = true;
+        Clock::time_point last_present{};
+    };
+
+    void start() {
+        std::lock_guard lock(mutex_);
+        if (started_) return;
+        started_ = true;
+        thread_ = std::thread([this] { run(); });
+    }
+
+    // Hands a command to the window thread and waits until it is done.
+    void send(std::unique_lock<std::mutex>& lock, Command command) {
+        command_ = command;
+        SetEvent(wake_);
+        changed_.wait(lock, [&] { return command_ == Command::none; });
+    }
+
+    void run() {
+        {
+            std::string error = register_class();
+            std::lock_guard lock(mutex_);
+            video_ = error.empty();
+            error_ = std::move(error);
+            ready_ = true;
+        }
+        changed_.notify_all();
+        if (!video_) return;
+
+        for (;;) {
+            if (!serve_command()) return;
+            present_if_due();
+            for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0;) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            MsgWaitForMultipleObjectsEx(1, &wake_, sleep_limit_ms(), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
+        }
+    }
+
+    std::string register_class() {
+        // Our windows are drawn pixel for pixel; the system must not stretch them.
+        SetProcessDPIAware();
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.style = CS_DBLCLKS;
+        c.lpfnWndProc = window_procedure;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        c.lpszClassName = window_class;
+        if (RegisterClassExW(&c) == 0)
+            return "cannot open a window: " + system_error(GetLastError());
+        return {};
+    }
+
+    // Carries out the program's command, if one waits; false once the thread is to end.
+    bool serve_command() {
+        std::unique_lock lock(mutex_);
+        const Command command = command_;
+        if (command == Command::none) return true;
+        destroy();
+        if (command == Command::open) error_ = create(request_);
+        command_ = Command::none;
+        lock.unlock();
+        changed_.notify_all();
+        return command != Command::quit;
+    }
+
+    // Opens the window the request asks for; why it could not, or nothing.
+    std::string create(const WindowRequest& request) {
+        w_.scale = request.scale > 0 ? std::min(request.scale, max_scale) : system_scale();
+        w_.closeflag = request.closeflag;
+        w_.frame_width = request.width * w_.scale;
+        w_.frame_height = request.height * w_.scale;
+        void* pixels = nullptr;
+        w_.frame = pixel_bitmap(w_.frame_width, w_.frame_height, &pixels);
+        if (w_.frame == nullptr) return "cannot open a window: " + system_error(GetLastError());
+        w_.pixels = static_cast<std::uint32_t*>(pixels);
+        w_.frame_dc = CreateCompatibleDC(nullptr);
+        w_.frame_dc_bitmap = SelectObject(w_.frame_dc, w_.frame);
+
+        // The client area, not the frame around it, sits where asked.
+        RECT bounds{request.left, request.top, request.left + w_.frame_width,
+                    request.top + w_.frame_height};
+        AdjustWindowRectEx(&bounds, window_style, FALSE, 0);
+        w_.handle = CreateWindowExW(0, window_class, wide(request.title).c_str(), window_style,
+                                    bounds.left, bounds.top, bounds.right - bounds.left,
+                                    bounds.bottom - bounds.top, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), this);
+        if (w_.handle == nullptr) {
+            const std::string error = "cannot open a window: " + system_error(GetLastError());
+            destroy();
+            return error;
+        }
+        w_.icon = make_icon(request.icon);
+        if (w_.icon != nullptr) {
+            SendMessageW(w_.handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(w_.icon));
+            SendMessageW(w_.handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(w_.icon));
+        }
+        mark_dirty();
+        show_frame();
+        ShowWindow(w_.handle, SW_SHOWNORMAL);
+        SetForegroundWindow(w_.handle);
+        UpdateWindow(w_.handle);
+        return {};
+    }
+
+    void destroy() {
+        if (w_.handle != nullptr) DestroyWindow(w_.handle);
+        if (w_.frame_dc != nullptr) {
+            SelectObject(w_.frame_dc, w_.frame_dc_bitmap);
+            DeleteDC(w_.frame_dc);
+        }
+        if (w_.frame != nullptr) DeleteObject(w_.frame);
+        if (w_.icon != nullptr) DestroyIcon(w_.icon);
+        w_ = Window{};
+    }
+
+    static void mark_dirty() {
+        std::lock_guard lock(screen().mutex);
+        screen().dirty = true;
+    }
+
+    // Copies a changed picture into the frame and shows the frame.
+    void show_frame() {
+        if (w_.handle == nullptr && w_.frame == nullptr) return;
+        Screen& s = screen();
+        {
+            std::lock_guard lock(s.mutex);
+            if (!s.dirty) return;
+            s.dirty = false;
+            GdiFlush();  // the frame's bits are ours only once GDI is done with them
+            copy_scaled(s.canvas, w_.pixels, w_.frame_width, w_.frame_height, w_.scale);
+        }
+        w_.last_present = Clock::now();
+        if (w_.handle == nullptr) return;
+        if (HDC dc = GetDC(w_.handle); dc != nullptr) {
+            BitBlt(dc, 0, 0, w_.frame_width, w_.frame_height, w_.frame_dc, 0, 0, SRCCOPY);
+            ReleaseDC(w_.handle, dc);
+        }
+    }
+
+    void present_if_due() {
+        if (w_.handle == nullptr) return;
+        bool due = false;
+        {
+            std::lock_guard lock(screen().mutex);
+            due = screen().dirty && Clock::now() >= w_.last_present + frame_interval;
+        }
+        if (due) show_frame();
+    }
+
+    // How long the thread may sleep, in milliseconds: until a changed picture is due.
+    DWORD sleep_limit_ms() const {
+        if (w_.handle == nullptr) return INFINITE;
+        std::lock_guard lock(screen().mutex);
+        if (!screen().dirty) return INFINITE;
+        const auto left = w_.last_present + frame_interval - Clock::now();
+        return static_cast<DWORD>(
+            std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
+    }
+
+    static LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
+        if (message == WM_NCCREATE) {
+            const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+            SetWindowLongPtrW(handle, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+        }
+        auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+        if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
+        return self->handle(handle, message, wparam, lparam);
+    }
+
+    LRESULT handle(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+        switch (message) {
+            case WM_CLOSE:
+                if (w_.closeflag) end_program();
+                return 0;
+            case WM_ERASEBKGND: return 1;  // the frame covers it all
+            case WM_PAINT: {
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(handle, &paint);
+                BitBlt(dc, 0, 0, w_.frame_width, w_.frame_height, w_.frame_dc, 0, 0, SRCCOPY);
+                EndPaint(handle, &paint);
+                return 0;
+            }
+            case WM_ENTERSIZEMOVE: SetTimer(handle, move_timer, 16, nullptr); return 0;
+            case WM_EXITSIZEMOVE: KillTimer(handle, move_timer); return 0;
+            case WM_TIMER:
+                if (wparam == move_timer) present_if_due();
+                return 0;
+            case WM_SYSKEYDOWN:
+                // F10 alone is a key of the program's; with Alt, keys belong to the system.
+                if (wparam != VK_F10 || (lparam & (1 << 29)) != 0) break;
+                [[fallthrough]];
+            case WM_KEYDOWN:
+                for (const int code : virtual_key_codes(static_cast<unsigned>(wparam)))
+                    input().push_key(code);
+                return 0;
+            case WM_CHAR:
+                if (const auto code = character_code(static_cast<unsigned>(wparam)))
+                    input().push_key(*code);
+                return 0;
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDBLCLK:
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONDBLCLK:
+            case WM_MBUTTONDOWN:
+            case WM_MBUTTONDBLCLK: {
+                // In the window's own pixels, as the program sees them.
+                const Point at{static_cast<short>(LOWORD(lparam)) / w_.scale,
+                               static_cast<short>(HIWORD(lparam)) / w_.scale};
+                input().push_press(message_press_kind(message), at);
+                return 0;
+            }
+            default: break;
+        }
+        return DefWindowProcW(handle, message, wparam, lparam);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool started_ = false;
+    bool ready_ = false;  // the attempt to register the window class is over
+    bool video_ = false;  // and it succeeded: the window thread serves commands
+    std::string error_;   // why the last attempt to open a window failed
+    Command command_ = Command::none;
+    WindowRequest request_;
+    HANDLE wake_ = nullptr;  // the program's wake-up for the window thread
+    std::thread thread_;
+    Window w_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> platform_backend() { return std::make_unique<Win32Backend>(); }
+
+}  // namespace kit

@@ -1,0 +1,21 @@
+// What the program reads for the window's keys and presses, from SDL's events.
+#pragma once
+#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_stdinc.h>
+
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// Codes of a key pressed with the modifiers SDL reports (KMOD_...): 8 Backspace, 9 Tab,
+// 13 Enter, 27 Escape, cursor and function keys as 0 and a second code, the keypad's keys too
+// while NumLock is off; nothing for the keys that come as typed text.
+std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers);
+// Codes of typed UTF-8 text: one per character, its Latin-1 value; other characters are dropped.
+std::vector<int> text_codes(std::string_view utf8);
+// Press kind of a mouse button press (press::left_double for a left press that completes a
+// double click); 0 for buttons the program cannot read.
+int press_kind(Uint8 button, bool completes_double_click);
+
+}  // namespace kit

@@ -1,0 +1,15 @@
+// Text in stroke faces, monospaced in character cells, on an opaque box.
+#pragma once
+#include <string_view>
+
+#include "canvas.h"
+#include "fonts.h"
+
+namespace kit {
+
+// Fills the box origin..origin + (n cells wide, one cell high) - 1 with background, then draws
+// each character's strokes scaled into its cell in foreground, clipped to the box.
+void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& font,
+               Colour foreground, Colour background);
+
+}  // namespace kit

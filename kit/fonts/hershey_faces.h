@@ -1,9 +1,0 @@
-// The Hershey faces built into the kit, made by make_hershey_faces.py beside this file.
-#pragma once
-#include "kit/fonts.h"
-
-namespace kit::hershey {
-
-extern const Face rowmans, rowmant, futural, gothiceng, scripts;
-
-}  // namespace kit::hershey

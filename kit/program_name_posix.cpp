@@ -1,9 +1,0 @@
-#include "kit/program_name.h"
-
-#include <cerrno>
-
-namespace kit {
-
-std::string program_name() { return program_invocation_short_name; }
-
-}  // namespace kit

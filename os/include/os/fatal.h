@@ -1,0 +1,10 @@
+// The kit's end for what the program cannot run without (a display, its fonts).
+#pragma once
+#include <string_view>
+
+namespace os {
+
+// Writes "program: message" as one line to standard error and exits with status 1.
+[[noreturn]] void fatal(std::string_view message);
+
+}  // namespace os

@@ -1,7 +1,0 @@
-// The program's paths are UTF-8; the wide Windows calls take UTF-16.
-#pragma once
-
-// Both return false when the text does not fit in size characters with its zero, or is not
-// valid in its encoding.
-bool toUtf16(const char* text, wchar_t* out, int size);
-bool toUtf8(const wchar_t* text, char* out, int size);

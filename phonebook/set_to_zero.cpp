@@ -1,6 +1,0 @@
-#include "phonebook/record_cursor.h"
-
-void setToZero(structure* cursor) {
-    cursor->position = 0;
-    cursor->totalLength = 0;
-}

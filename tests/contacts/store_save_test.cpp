@@ -1,0 +1,40 @@
+// Saves on either system: what lies behind the name, and what a killed save left beside it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "contacts/contact_file.h"
+#include "contacts/contact_text.h"
+#include "tests/contacts/book_file.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/text_file.h"
+
+namespace {
+
+const std::string book = ".\n`Ann/Home(1)\n}";
+
+TEST(StoreSave, AFolderIsNeitherReadNorReplaced) {
+    ScratchDir dir;
+    std::filesystem::create_directory("Phone book.txt");
+    char text[textSize];
+    int length = -1;
+    EXPECT_NE(readBook(text, length), ReadStatus::read);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(saveBook(book.data(), static_cast<int>(book.size())).status, SaveStatus::notRegularFile);
+    EXPECT_TRUE(std::filesystem::is_directory("Phone book.txt"));
+    EXPECT_EQ(strayFiles(), 0);
+}
+
+// A save killed before its rename leaves its new file; the next save clears it.
+TEST(StoreSave, TheNextSaveClearsWhatAKilledOneLeft) {
+    ScratchDir dir;
+    writeBookFile(textFileBytes(".\n}"));
+    std::ofstream("Phone book.txt.tmp", std::ios::binary) << ".\n`half";
+    EXPECT_EQ(saveBook(book.data(), static_cast<int>(book.size())).status, SaveStatus::saved);
+    EXPECT_EQ(bookFileBytes(), textFileBytes(book));
+    EXPECT_EQ(strayFiles(), 0);
+}
+
+}  // namespace
