@@ -1,8 +1,9 @@
 """What /proc tells of a running program: processor time, peak memory and context switches,
-each for the whole process (all its threads)."""
+each for the whole process (all its threads), and how busy it is over a while."""
 
 import glob
 import os
+import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -37,3 +38,25 @@ def context_switches(pid):
 
 def threads(pid):
     return len(os.listdir(f"/proc/{pid}/task"))
+
+
+def run_seconds(pid):
+    """Processor time of the threads alive now, from the scheduler's nanosecond counts: finer
+    than cpu_seconds's clock ticks, which cannot tell 0.1 % of a core from 0.4 % in seconds."""
+    total = 0
+    for schedstat in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(schedstat) as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass
+    return total / 1e9
+
+
+def busyness(pid, seconds):
+    """Context switches a second and the share of one core (1.0 for a whole core) that the
+    process spends over the next `seconds`."""
+    switches, cpu, start = context_switches(pid), run_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    spent = time.monotonic() - start
+    return (context_switches(pid) - switches) / spent, (run_seconds(pid) - cpu) / spent
