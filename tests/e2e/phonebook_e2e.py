@@ -9,14 +9,14 @@ import tempfile
 import time
 import unittest
 
-from phonebook_menu import HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, check_menu
+from phonebook_menu import (FIRST_BUTTON, HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, NAME_BOX,
+                            check_menu)
 from program import Program
 from xsession import BGI, XSession
 
 PROGRAM = Program(os.environ["PHONEBOOK_BIN"])
 SHOTS = os.environ.get("SCREENSHOT_DIR")
 SHOT_PREFIX = os.environ.get("SCREENSHOT_PREFIX", "")
-FIRST_BUTTON = (330, 550)     # SAVE / SEARCH / DELETE of the form
 YES = (360, 330)
 
 
@@ -94,7 +94,7 @@ class PhoneBookSession(unittest.TestCase):
         self.assertFalse(os.path.exists(self.book))
 
         self.menu("NEW CONTACT")
-        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])          # the name box is active
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])            # the name box is active
         self.x.type(self.win, "Dentist")
         typed = self.x.wait_until(self.win, lambda shot: any(
             shot.getpixel((x, 218)) == BGI["BLACK"] for x in range(240, 290)))   # the last letters
@@ -107,7 +107,7 @@ class PhoneBookSession(unittest.TestCase):
 
         # A delimiter in a field: "ERRORs" flashes and the file keeps its one contact.
         self.menu("NEW CONTACT")
-        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
         self.fill_form("Ann/Lee", "Home", "5")
         self.x.click(self.win, *FIRST_BUTTON)
         flashing = self.x.wait_pixel(self.win, (500, 650), BGI["RED"], timeout=3)
@@ -116,7 +116,7 @@ class PhoneBookSession(unittest.TestCase):
         self.wait_file(b"`Dentist/Work(123)\n}")
 
         self.menu("NEW CONTACT")
-        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
         self.fill_form("Taxi Stand-2", "Home", "987")
         self.x.click(self.win, *FIRST_BUTTON)
         self.wait_file(b"`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n}")
@@ -133,7 +133,7 @@ class PhoneBookSession(unittest.TestCase):
         self.wait_menu()
 
         self.menu("SEARCH")
-        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
         self.fill_form("dentist", "WORK")
         self.x.click(self.win, *FIRST_BUTTON)
         def name_drawn(shot):
@@ -147,7 +147,7 @@ class PhoneBookSession(unittest.TestCase):
         self.wait_menu()
 
         self.menu("DELETE-2")
-        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
         self.fill_form("Dentist", "Work")
         self.x.click(self.win, *FIRST_BUTTON)
         self.wait_file(b"\n`Taxi Stand-2/Home(987)\n\n}")
@@ -171,7 +171,7 @@ class PhoneBookSession(unittest.TestCase):
         self.x.click(self.win, *MAIN_MENU)
         self.wait_menu()
         self.menu("NEW CONTACT")
-        self.x.wait_pixel(self.win, (200, 220), BGI["WHITE"])
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
         self.fill_form("Ann", "Home", "1")
         self.x.click(self.win, *FIRST_BUTTON)
         flashing = self.x.wait_pixel(self.win, (500, 650), BGI["RED"], timeout=3)
@@ -197,14 +197,14 @@ class PhoneBookSession(unittest.TestCase):
             # Both windows open at the same place: the one worked in is raised first.
             self.x.raise_window(first)
             self.menu("DELETE-2")
-            self.x.wait_pixel(first, (200, 220), BGI["WHITE"])
+            self.x.wait_pixel(first, NAME_BOX, BGI["WHITE"])
             self.fill_form("Ann", "Home")
 
             self.x.raise_window(second)
             self.win = second
             self.wait_menu()
             self.menu("NEW CONTACT")
-            self.x.wait_pixel(second, (200, 220), BGI["WHITE"])
+            self.x.wait_pixel(second, NAME_BOX, BGI["WHITE"])
             self.fill_form("Carol", "Home", "3")
             self.x.click(second, *FIRST_BUTTON)
             self.wait_file(b"`Ann/Home(1)\n`Bob/Work(2)\n`Carol/Home(3)\n}")
@@ -212,7 +212,7 @@ class PhoneBookSession(unittest.TestCase):
 
             self.x.raise_window(first)
             self.win = first
-            self.x.wait_pixel(first, (200, 220), BGI["WHITE"])     # the delete form is back on top
+            self.x.wait_pixel(first, NAME_BOX, BGI["WHITE"])   # the delete form is back on top
             self.x.click(first, *FIRST_BUTTON)
             self.wait_file(b"\n`Bob/Work(2)\n`Carol/Home(3)\n\n}")
             self.wait_menu()

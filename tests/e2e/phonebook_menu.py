@@ -2,7 +2,7 @@
 places and the pixels that tell the complete menu, in the window's own pixels. A window shown
 `scale` times larger shows each of them at `scale` times its coordinates."""
 
-from xsession import BGI
+from xsession import BGI, kept
 
 TITLE_BAR = (116, 173, 235)
 MENU = {"NEW CONTACT": 225, "SEARCH": 285, "DELETE-1": 345, "DELETE-2": 405,
@@ -10,6 +10,8 @@ MENU = {"NEW CONTACT": 225, "SEARCH": 285, "DELETE-1": 345, "DELETE-2": 405,
 LAST_BUTTON_FACE = (270, 605)   # drawn last: the menu is complete when it shows LIGHTGRAY
 MAIN_MENU = (500, 550)          # the button that ends a page
 HELP_PAGE = {(50, 650): BGI["RED"], (410, 575): BGI["LIGHTGRAY"]}   # its panel, its button
+NAME_BOX = (200, 220)           # WHITE while a form's first box takes the typing
+FIRST_BUTTON = (330, 550)       # SAVE / SEARCH / DELETE of the form
 
 
 def menu_pixels():
@@ -27,9 +29,12 @@ def menu_pixels():
     return pixels
 
 
-def check_menu(test, shot, scale=1):
-    """Asserts that the screenshot `shot` of the window shows the complete menu."""
+def check_menu(test, shot, scale=1, bits=(8, 8, 8)):
+    """Asserts that the screenshot `shot` of the window shows the complete menu, in the top
+    `bits` of each channel that the screen keeps."""
     for (x, y), colour in menu_pixels():
-        test.assertEqual(shot.getpixel((x * scale, y * scale)), colour, f"at {(x, y)}")
-    title = [shot.getpixel((x * scale, y * scale)) for x in range(280, 640) for y in range(35, 86)]
-    test.assertIn((0, 0, 120), title)                                 # "PHONE BOOK" text
+        test.assertEqual(kept(shot.getpixel((x * scale, y * scale)), bits), kept(colour, bits),
+                         f"at {(x, y)}")
+    title = [kept(shot.getpixel((x * scale, y * scale)), bits)
+             for x in range(280, 640) for y in range(35, 86)]
+    test.assertTrue(kept((0, 0, 120), bits) in title, '"PHONE BOOK" not drawn')

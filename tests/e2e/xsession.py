@@ -1,6 +1,8 @@
 """A private X server (Xvfb) for end-to-end tests, driven with xdotool and read back with
-screenshots. No window manager runs, so windows sit exactly where the program puts them."""
+screenshots. No window manager runs, so windows sit exactly where the program puts them. Its
+screen is of 24 bits a pixel unless told another depth."""
 
+import array
 import os
 import subprocess
 import time
@@ -9,9 +11,65 @@ from PIL import Image
 from Xlib import X, display as xdisplay, protocol
 
 
+class ScreenPixels:
+    """Reads the screen's pixels as 8-bit RGB whatever its depth: a channel of more bits gives
+    its top 8, one of fewer gives them as the top bits of 8 (`bits` says how many count); a
+    colour-mapped screen gives its colour map's entries."""
+
+    def __init__(self, conn):
+        screen = conn.screen()
+        self.colormap = screen.default_colormap
+        self.depth = screen.root_depth
+        visual = next(v for d in screen.allowed_depths for v in d.visuals
+                      if v.visual_id == screen.root_visual)
+        self.masks = (visual.red_mask, visual.green_mask, visual.blue_mask)
+        self.mapped = visual.visual_class not in (X.TrueColor, X.DirectColor)
+        if self.mapped:
+            self.bits = (min(visual.bits_per_rgb_value, 8),) * 3
+        else:
+            self.bits = tuple(min(bin(mask).count("1"), 8) for mask in self.masks)
+        self.bpp, self.pad = next((f.bits_per_pixel, f.scanline_pad)
+                                  for f in conn.display.info.pixmap_formats if f.depth == self.depth)
+        if conn.display.info.image_byte_order != X.LSBFirst:
+            raise RuntimeError("a server of most significant byte first")
+
+    def image(self, raw, w, h, colormap=None):
+        """The picture of `raw`, a ZPixmap of w x h pixels; a colour-mapped one read through
+        `colormap`, the window's own, or else the screen's."""
+        if self.masks == (0xFF0000, 0xFF00, 0xFF) and self.bpp == 32:
+            return Image.frombytes("RGB", (w, h), raw, "raw", "BGRX")
+        stride = (w * self.bpp + self.pad - 1) // self.pad * self.pad // 8
+        rows = b"".join(raw[y * stride:y * stride + w * self.bpp // 8] for y in range(h))
+        if self.mapped and self.bpp == 8:
+            shot = Image.frombytes("P", (w, h), rows)
+            entries = (colormap or self.colormap).query_colors(list(range(256)))
+            shot.putpalette([c >> 8 for e in entries for c in (e.red, e.green, e.blue)])
+            return shot.convert("RGB")
+        values = array.array({16: "H", 32: "I"}[self.bpp], rows)
+        channels = [bytes(self.top_bits(values, mask)) for mask in self.masks]
+        return Image.merge("RGB", [Image.frombytes("L", (w, h), c) for c in channels])
+
+    @staticmethod
+    def top_bits(values, mask):
+        shift = (mask & -mask).bit_length() - 1
+        width = bin(mask).count("1")
+        if width >= 8:
+            down = shift + width - 8
+            return ((v >> down) & 0xFF for v in values)
+        up = 8 - width
+        return (((v & mask) >> shift) << up for v in values)
+
+
+def kept(colour, bits):
+    """The colour as a screen that keeps the top `bits` of each channel shows it."""
+    return tuple(c & (0xFF << (8 - b)) & 0xFF for c, b in zip(colour, bits))
+
+
 class XSession:
-    def __init__(self, width=1280, height=1024, program=None):
+    def __init__(self, width=1280, height=1024, program=None, depth=24):
         self.size = (width, height)
+        self.depth = depth
+        self.bits = None  # bits per channel that the screen keeps, for comparing colours
         self.program = program  # a Program whose environment the display's programs get
         self.server = None
         self.display = None
@@ -23,7 +81,7 @@ class XSession:
         # that arrive meanwhile, and a program starting then finds no display.
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
+             f"{self.size[0]}x{self.size[1]}x{self.depth}", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -31,6 +89,9 @@ class XSession:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
+        conn = xdisplay.Display(self.display)
+        self.bits = ScreenPixels(conn).bits
+        conn.close()
         self.env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
         if self.program is not None:
             self.env.update(self.program.environment())
@@ -113,7 +174,10 @@ class XSession:
             else:
                 x, y, w, h = self.window_geometry(window)
             raw = root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
-            return Image.frombytes("RGB", (w, h), raw, "raw", "BGRX")
+            pixels, colormap = ScreenPixels(conn), None
+            if pixels.mapped and window is not None:
+                colormap = conn.create_resource_object("window", window).get_attributes().colormap
+            return pixels.image(raw, w, h, colormap)
         finally:
             conn.close()
 
