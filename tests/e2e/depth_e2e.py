@@ -15,7 +15,7 @@ from idling import assert_idles, busyness
 from phonebook_menu import LAST_BUTTON_FACE, TITLE_BAR, check_menu
 from xsession import BGI, XSession, kept
 
-PHONEBOOK = os.environ["PHONEBOOK_BIN"]
+PHONEBOOK = os.path.abspath(os.environ["PHONEBOOK_BIN"])
 BITS = {8: (8, 8, 8), 16: (5, 6, 5), 24: (8, 8, 8), 30: (8, 8, 8)}
 
 

@@ -16,9 +16,9 @@ from phonebook_menu import (FIRST_BUTTON, HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU
 from waysession import WaylandSession
 from xsession import BGI
 
-PHONEBOOK = os.environ["PHONEBOOK_BIN"]
-TICTACTOE = os.environ["TICTACTOE_BIN"]
-PROBE = os.environ["SDL_PROBE_BIN"]
+PHONEBOOK = os.path.abspath(os.environ["PHONEBOOK_BIN"])
+TICTACTOE = os.path.abspath(os.environ["TICTACTOE_BIN"])
+PROBE = os.path.abspath(os.environ["SDL_PROBE_BIN"])
 
 
 def wait_text(path, text, process, timeout=10):
