@@ -79,7 +79,7 @@ class PlainClientOnWayland(unittest.TestCase):
                     way.wait_window("PROBE", program, timeout=2)
                 self.assertLess(time.monotonic() - started, 4)
                 share = int(re.search(r"took (\d+) % of a core", str(caught.exception))[1])
-                self.assertEqual(share > 20, busy, str(caught.exception))
+                self.assertEqual(share > 5, busy, str(caught.exception))
 
 
 class PhoneBookOnWayland(unittest.TestCase):
