@@ -65,12 +65,12 @@ class PlainClientOnWayland(unittest.TestCase):
             way.key(win, "Return", "BackSpace")
             wait_text(out, b"key Return\nkey Backspace\n", probe)
 
-            assert_idles(self, probe.pid, "nothing")
+            assert_idles(self, probe.pid, "a click")
             way.close(win)
             self.assertEqual(probe.wait(timeout=10), 0)
 
     def test_a_program_without_a_window_fails_the_wait_in_time_and_tells_how_busy_it_was(self):
-        for name, loop, busy in [("sleeping", "sleep 30", False),
+        for name, loop, busy in [("sleeping", "exec sleep 30", False),
                                  ("spinning", "while :; do :; done", True)]:
             with self.subTest(name), WaylandSession() as way:
                 program = way.start(["/bin/sh", "-c", loop])
