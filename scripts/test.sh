@@ -12,19 +12,19 @@ jobs=$(nproc)
 # The kit's window tests need an X server; the end-to-end tests start servers of their own.
 with_display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
-# The builds are those of the presets in CMakePresets.json.
-cmake --preset normal >/dev/null
+# The builds are those of the presets in CMakePresets.json; a warning in our own code fails them.
+cmake --preset normal -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset normal -j"$jobs"
 "${with_display[@]}" ctest --preset normal -j"$jobs"
 
-cmake --preset sanitize >/dev/null
+cmake --preset sanitize -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 "${with_display[@]}" ctest --preset sanitize -j"$jobs"
 
 # The Windows programs as scripts/build_windows.sh builds them, with their tests, run under
 # Wine (in a prefix of their own) and Xvfb; the end-to-end tests make prefixes of their own.
 windows_start=$SECONDS
-scripts/build_windows.sh build-windows -DBUILD_TESTING=ON >/dev/null
+scripts/build_windows.sh build-windows -DBUILD_TESTING=ON -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset windows -j"$jobs"
 export WINEPREFIX WINEDEBUG=-all
 WINEPREFIX=$(mktemp -d)
