@@ -10,8 +10,8 @@ scripts/install_packages.sh "${WINDOWS_PACKAGES[@]}"
 build=${1:-build-windows}
 shift $(($# > 0 ? 1 : 0))
 
-cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF "$@" >/dev/null
+# The preset "windows" (CMakePresets.json), without its tests unless the arguments ask for them.
+cmake --no-warn-unused-cli --preset windows -B "$build" -DBUILD_TESTING=OFF "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target phonebook tictactoe
 
 programs=("$build/phonebook/phonebook.exe" "$build/tictactoe/tictactoe.exe")

@@ -12,27 +12,26 @@ jobs=$(nproc)
 # The kit's window tests need an X server; the end-to-end tests start servers of their own.
 with_display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$jobs"
-"${with_display[@]}" ctest --test-dir build --output-on-failure -j"$jobs"
+# The builds are those of the presets in CMakePresets.json; a warning in our own code fails them.
+cmake --preset normal -DWARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset normal -j"$jobs"
+"${with_display[@]}" ctest --preset normal -j"$jobs"
 
-cmake -S . -B build-sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "${with_display[@]}" ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+cmake --preset sanitize -DWARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset sanitize -j"$jobs"
+"${with_display[@]}" ctest --preset sanitize -j"$jobs"
 
 # The Windows programs as scripts/build_windows.sh builds them, with their tests, run under
 # Wine (in a prefix of their own) and Xvfb; the end-to-end tests make prefixes of their own.
 windows_start=$SECONDS
-scripts/build_windows.sh build-windows -DBUILD_TESTING=ON >/dev/null
-cmake --build build-windows -j"$jobs"
+scripts/build_windows.sh build-windows -DBUILD_TESTING=ON -DWARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset windows -j"$jobs"
 export WINEPREFIX WINEDEBUG=-all
 WINEPREFIX=$(mktemp -d)
 # errexit applies inside the trap too: a Wine server already gone must not fail the run.
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i >/dev/null 2>&1 && wineserver -w
-"${with_display[@]}" ctest --test-dir build-windows --output-on-failure -j"$jobs"
+"${with_display[@]}" ctest --preset windows -j"$jobs"
 echo "Windows build and tests: $((SECONDS - windows_start)) s"
 
 # The Debian package as scripts/build_package.sh builds it (the end-to-end tests above unpacked
