@@ -136,7 +136,7 @@ ReadStatus readBook(char* text, int& length) {
     close(fd);
     const bool failed = got < 0;
     if (failed) got = 0;
-    length = os::join_line_ends(text, static_cast<int>(got));  // a file made on Windows
+    length = static_cast<int>(os::join_line_ends(text, static_cast<std::size_t>(got)));  // a file made on Windows
     std::memset(text + length, 0, textSize - length);
     if (failed) return ReadStatus::readFailed;
     return tooBig ? ReadStatus::tooBig : ReadStatus::read;
