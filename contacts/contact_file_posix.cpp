@@ -136,7 +136,8 @@ ReadStatus readBook(char* text, int& length) {
     close(fd);
     const bool failed = got < 0;
     if (failed) got = 0;
-    length = static_cast<int>(os::join_line_ends(text, static_cast<std::size_t>(got)));  // a file made on Windows
+    // A file made on Windows.
+    length = static_cast<int>(os::join_line_ends(text, static_cast<std::size_t>(got)));
     std::memset(text + length, 0, textSize - length);
     if (failed) return ReadStatus::readFailed;
     return tooBig ? ReadStatus::tooBig : ReadStatus::read;

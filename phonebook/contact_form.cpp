@@ -37,9 +37,10 @@ bool askContact(Form form, FormFields& fields) {
     if (form == Form::search) console::out() << "count2 :" << typeFlag << "\n" << std::flush;
     if (g1.buttons2(layout.confirm, "CANCEL") == 2) return false;
     // A delimiter in a new contact's field would break its record apart when it is read back.
-    const bool valid = nameFlag == 1 && typeFlag == 2 &&
-                       (!withNumber || (numberFlag == 3 && !holdsDelimiter(fields.name) &&
-                                        !holdsDelimiter(fields.type) && !holdsDelimiter(fields.number)));
+    const bool valid =
+        nameFlag == 1 && typeFlag == 2 &&
+        (!withNumber || (numberFlag == 3 && !holdsDelimiter(fields.name) &&
+                         !holdsDelimiter(fields.type) && !holdsDelimiter(fields.number)));
     if (!valid) g1.display3(300, 350, "ERRORs");
     return valid;
 }

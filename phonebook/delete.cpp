@@ -1,11 +1,11 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "phonebook/contact_changes.h"
+#include "contact_form.h"
 #include "contacts/contact_text.h"
+#include "phonebook/contact_changes.h"
 #include "phonebook/gui.h"
 #include "phonebook/operations.h"
-#include "contact_form.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "contact_form.h"
 #include "phonebook/contact_changes.h"
 #include "phonebook/gui.h"
 #include "phonebook/operations.h"
-#include "contact_form.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "console/console.h"
+#include "contact_form.h"
 #include "contacts/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/operations.h"
-#include "contact_form.h"
 
 void search() {
     structure cursor;

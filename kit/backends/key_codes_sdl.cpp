@@ -57,7 +57,8 @@ std::optional<Key> keypad_key(SDL_Keycode key) {
 std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers) {
     if (const auto named = kit_key(key)) return codes_of(*named);
     // With NumLock on, the keypad's digits and point come as text instead.
-    if (const auto keypad = keypad_key(key); keypad && (modifiers & KMOD_NUM) == 0) return codes_of(*keypad);
+    if (const auto keypad = keypad_key(key); keypad && (modifiers & KMOD_NUM) == 0)
+        return codes_of(*keypad);
     return {};
 }
 

@@ -28,7 +28,8 @@ std::optional<Key> kit_key(unsigned virtual_key) {
         case VK_CLEAR: return Key::centre;
         default: break;
     }
-    if (virtual_key >= VK_F1 && virtual_key <= VK_F12) return function_key(1 + static_cast<int>(virtual_key - VK_F1));
+    if (virtual_key >= VK_F1 && virtual_key <= VK_F12)
+        return function_key(1 + static_cast<int>(virtual_key - VK_F1));
     return std::nullopt;
 }
 

@@ -1,6 +1,5 @@
 #include "input.h"
 
-
 namespace kit {
 
 std::vector<int> codes_of(Key key) {

@@ -24,10 +24,33 @@ constexpr int middle = 519;
 // The keys that the program reads as codes rather than as typed text; each back end names its
 // window system's keys by these. F1 to F12 stand in a row, for function_key.
 enum class Key {
-    backspace, tab, enter, escape,
-    up, down, left, right, home, end, page_up, page_down, insert, del,
+    backspace,
+    tab,
+    enter,
+    escape,
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    page_up,
+    page_down,
+    insert,
+    del,
     centre,  // the keypad's 5 without NumLock
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12
 };
 
 // Function key n, from 1 to 12.

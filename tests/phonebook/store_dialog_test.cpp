@@ -284,7 +284,8 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
         {"not found", windowsBook, "Ann\rWork\r", firstButtonX, "NOT FOUND", windowsBook},
         {"name of punctuation", windowsBook, "..\rHome\r", firstButtonX, "ERRORs", windowsBook},
         {"cancel", windowsBook, "Ann\rHome\r", secondButtonX, "", windowsBook},
-        {"delimiter in the name", windowsBook, "Ann/\rHome\r", firstButtonX, "NOT FOUND", windowsBook},
+        {"delimiter in the name", windowsBook, "Ann/\rHome\r", firstButtonX, "NOT FOUND",
+         windowsBook},
         {"file too big", exampleBook + std::string(textSize, '\n'), "Dentist\rWork\r", firstButtonX,
          "BOOK FULL", exampleBook + std::string(textSize, '\n')},
     };
