@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "os/line_ends.h"
+#include "os/size_limit_posix.h"
 #include "contacts/contact_text.h"
 #include "link_target.h"
 
@@ -62,22 +62,6 @@ void syncDirectoryOf(const char* path) {
     close(dir);
 }
 
-// A file size limit raises SIGXFSZ, which would end the program; the write's EFBIG is enough.
-class SizeLimitSignalIgnored {
-public:
-    SizeLimitSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &saved_);
-    }
-    ~SizeLimitSignalIgnored() { sigaction(SIGXFSZ, &saved_, nullptr); }
-    SizeLimitSignalIgnored(const SizeLimitSignalIgnored&) = delete;
-    SizeLimitSignalIgnored& operator=(const SizeLimitSignalIgnored&) = delete;
-
-private:
-    struct sigaction saved_ {};
-};
-
 // The new file takes the old one's permission bits, and its owner and group where we may give
 // it away: root may, an ordinary user only to a group of their own (and otherwise keeps theirs).
 // The owner goes first: a change of owner clears the set-user-ID and set-group-ID bits.
@@ -114,7 +98,7 @@ SaveResult rewriteInPlace(const char* path, const char* text, int length, bool h
         return {SaveStatus::failed, error};
     }
 
-    const SizeLimitSignalIgnored sizeLimit;
+    const os::SizeLimitSignalIgnored sizeLimit;
     const int written = writeFully(fd, text, length);
     const bool ok = written == length && ftruncate(fd, length) == 0 && fsync(fd) == 0;
     const int error = ok ? 0 : errno;
@@ -152,7 +136,8 @@ ReadStatus readBook(char* text, int& length) {
     close(fd);
     const bool failed = got < 0;
     if (failed) got = 0;
-    length = os::join_line_ends(text, static_cast<int>(got));  // a file made on Windows
+    // A file made on Windows.
+    length = static_cast<int>(os::join_line_ends(text, static_cast<std::size_t>(got)));
     std::memset(text + length, 0, textSize - length);
     if (failed) return ReadStatus::readFailed;
     return tooBig ? ReadStatus::tooBig : ReadStatus::read;
@@ -179,7 +164,7 @@ SaveResult saveBook(const char* text, int length) {
               : -1;
     if (fd < 0) return rewriteInPlace(path, text, length, hadFile);
 
-    const SizeLimitSignalIgnored sizeLimit;
+    const os::SizeLimitSignalIgnored sizeLimit;
     bool ok = (!hadFile || keepOwnerAndMode(fd, old)) && writeFully(fd, text, length) == length && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {

@@ -141,7 +141,7 @@ ReadStatus readBook(char* text, int& length) {
     const long got = readFully(file, bytes, sizeof bytes);
     CloseHandle(file);
     if (got < 0) return ReadStatus::readFailed;
-    const int joined = os::join_line_ends(bytes, static_cast<int>(got));
+    const int joined = static_cast<int>(os::join_line_ends(bytes, static_cast<std::size_t>(got)));
     length = std::min(joined, textSize);
     std::memcpy(text, bytes, length);
     return joined > textSize ? ReadStatus::tooBig : ReadStatus::read;

@@ -1,8 +1,9 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "phonebook/contact_changes.h"
+#include "contact_form.h"
 #include "contacts/contact_text.h"
+#include "phonebook/contact_changes.h"
 #include "phonebook/gui.h"
 #include "phonebook/operations.h"
 
@@ -33,17 +34,7 @@ void deleteParticular() {
     if (status == ReadStatus::missing || status == ReadStatus::openFailed)
         console::out() << "\nERROR OPENING FILE\n" << std::flush;
 
-    char keyName[fieldSize] = {};
-    char keyType[fieldSize] = {};
-    int nameFlag = 0;
-    int typeFlag = 0;
-    g1.textBox1(keyName, "DELETE SINGLE", 3, nameFlag);
-    g1.textBox2(keyType, typeFlag);
-    const int button = g1.buttons2("DELETE", "CANCEL");
-    if (button == 2) return;
-    if (nameFlag != 1 || typeFlag != 2) {
-        g1.display3(300, 350, "ERRORs");
-        return;
-    }
-    showOutcome(deleteContact(keyName, keyType));
+    FormFields keys;
+    if (!askContact(Form::deleteOne, keys)) return;
+    showOutcome(deleteContact(keys.name, keys.type));
 }

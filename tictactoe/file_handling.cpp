@@ -6,21 +6,8 @@
 
 #include "console/console.h"
 #include "console/shown_text.h"
+#include "os/line_ends.h"
 #include "tictactoe/file_handling_io.h"
-
-namespace {
-
-// A file made on Windows reads as text: each CR LF becomes "\n"; the freed tail is zeros.
-void joinLineEnds(char* text, long length) {
-    long kept = 0;
-    for (long i = 0; i < length; ++i) {
-        if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') continue;
-        text[kept++] = text[i];
-    }
-    std::memset(text + kept, 0, static_cast<std::size_t>(length - kept));
-}
-
-}  // namespace
 
 void file(int a, int ii, const char* name1, const char* name2) {
     std::ostream& out = console::out();
@@ -39,7 +26,10 @@ void file(int a, int ii, const char* name1, const char* name2) {
         console::run("color 1a");
     } else {
         out << "Read SUCESSFULLY\n";
-        joinLineEnds(xyz, got);
+        // A file made on Windows reads as text; the freed tail is zeros again.
+        const auto length = static_cast<std::size_t>(got);
+        const std::size_t joined = os::join_line_ends(xyz, length);
+        std::memset(xyz + joined, 0, length - joined);
     }
     out << "Previously Played Games Record is\n";
     // What earlier runs or a hand-made file stored is shown to the players, never obeyed.

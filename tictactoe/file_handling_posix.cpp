@@ -4,32 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <iostream>
 
+#include "os/size_limit_posix.h"
 #include "tictactoe/file_handling_io.h"
-
-namespace {
-
-// A file-size limit raises SIGXFSZ, which would end the game before its farewell; the write's
-// EFBIG is enough.
-class SizeLimitSignalIgnored {
-public:
-    SizeLimitSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &saved_);
-    }
-    ~SizeLimitSignalIgnored() { sigaction(SIGXFSZ, &saved_, nullptr); }
-    SizeLimitSignalIgnored(const SizeLimitSignalIgnored&) = delete;
-    SizeLimitSignalIgnored& operator=(const SizeLimitSignalIgnored&) = delete;
-
-private:
-    struct sigaction saved_ {};
-};
-
-}  // namespace
 
 const char recordLineEnd[] = "\n";
 
@@ -58,7 +37,8 @@ bool appendEntry(int record, const char* entry, std::size_t length) {
     if (length > sizeof bytes - gap) return false;
     std::memset(bytes, 0, gap);
     std::memcpy(bytes + gap, entry, length);
-    const SizeLimitSignalIgnored sizeLimit;
+    // A file-size limit must not end the game before its farewell.
+    const os::SizeLimitSignalIgnored sizeLimit;
     const ssize_t n = TEMP_FAILURE_RETRY(write(record, bytes, gap + length));
     if (n == static_cast<ssize_t>(gap + length)) return true;
     if (n > 0 && ftruncate(record, st.st_size) != 0) {

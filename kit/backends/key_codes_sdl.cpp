@@ -2,66 +2,63 @@
 
 #include <SDL2/SDL_mouse.h>
 
+#include <optional>
+
 #include "input.h"
 
 namespace kit {
 
 namespace {
 
-// Second codes of the PC keyboard's extended keys.
-int extended_code(SDL_Keycode key) {
+// SDL's keys that the program reads as codes.
+std::optional<Key> kit_key(SDL_Keycode key) {
     switch (key) {
-        case SDLK_UP: return 72;
-        case SDLK_DOWN: return 80;
-        case SDLK_LEFT: return 75;
-        case SDLK_RIGHT: return 77;
-        case SDLK_HOME: return 71;
-        case SDLK_END: return 79;
-        case SDLK_PAGEUP: return 73;
-        case SDLK_PAGEDOWN: return 81;
-        case SDLK_INSERT: return 82;
-        case SDLK_DELETE: return 83;
+        case SDLK_BACKSPACE: return Key::backspace;
+        case SDLK_TAB: return Key::tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_ESCAPE: return Key::escape;
+        case SDLK_UP: return Key::up;
+        case SDLK_DOWN: return Key::down;
+        case SDLK_LEFT: return Key::left;
+        case SDLK_RIGHT: return Key::right;
+        case SDLK_HOME: return Key::home;
+        case SDLK_END: return Key::end;
+        case SDLK_PAGEUP: return Key::page_up;
+        case SDLK_PAGEDOWN: return Key::page_down;
+        case SDLK_INSERT: return Key::insert;
+        case SDLK_DELETE: return Key::del;
         default: break;
     }
-    if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
-    if (key == SDLK_F11) return 133;
-    if (key == SDLK_F12) return 134;
-    return 0;
+    if (key >= SDLK_F1 && key <= SDLK_F12) return function_key(1 + (key - SDLK_F1));
+    return std::nullopt;
 }
 
 // The keypad without NumLock: its cursor block, and 5 in the middle of it.
-int keypad_code(SDL_Keycode key) {
+std::optional<Key> keypad_key(SDL_Keycode key) {
     switch (key) {
-        case SDLK_KP_8: return extended_code(SDLK_UP);
-        case SDLK_KP_2: return extended_code(SDLK_DOWN);
-        case SDLK_KP_4: return extended_code(SDLK_LEFT);
-        case SDLK_KP_6: return extended_code(SDLK_RIGHT);
-        case SDLK_KP_7: return extended_code(SDLK_HOME);
-        case SDLK_KP_1: return extended_code(SDLK_END);
-        case SDLK_KP_9: return extended_code(SDLK_PAGEUP);
-        case SDLK_KP_3: return extended_code(SDLK_PAGEDOWN);
-        case SDLK_KP_0: return extended_code(SDLK_INSERT);
-        case SDLK_KP_PERIOD: return extended_code(SDLK_DELETE);
-        case SDLK_KP_5: return 76;
-        default: return 0;
+        case SDLK_KP_8: return Key::up;
+        case SDLK_KP_2: return Key::down;
+        case SDLK_KP_4: return Key::left;
+        case SDLK_KP_6: return Key::right;
+        case SDLK_KP_7: return Key::home;
+        case SDLK_KP_1: return Key::end;
+        case SDLK_KP_9: return Key::page_up;
+        case SDLK_KP_3: return Key::page_down;
+        case SDLK_KP_0: return Key::insert;
+        case SDLK_KP_PERIOD: return Key::del;
+        case SDLK_KP_5: return Key::centre;
+        default: return std::nullopt;
     }
 }
 
 }  // namespace
 
 std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers) {
-    switch (key) {
-        case SDLK_BACKSPACE: return {8};
-        case SDLK_TAB: return {9};
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return {13};
-        case SDLK_ESCAPE: return {27};
-        default: break;
-    }
-    if (const int second = extended_code(key); second != 0) return {0, second};
+    if (const auto named = kit_key(key)) return codes_of(*named);
     // With NumLock on, the keypad's digits and point come as text instead.
-    if (const int second = keypad_code(key); second != 0 && (modifiers & KMOD_NUM) == 0)
-        return {0, second};
+    if (const auto keypad = keypad_key(key); keypad && (modifiers & KMOD_NUM) == 0)
+        return codes_of(*keypad);
     return {};
 }
 

@@ -8,9 +8,9 @@
 
 namespace kit {
 
-// Codes of a key pressed with the modifiers SDL reports (KMOD_...): 8 Backspace, 9 Tab,
-// 13 Enter, 27 Escape, cursor and function keys as 0 and a second code, the keypad's keys too
-// while NumLock is off; nothing for the keys that come as typed text.
+// Codes of a key pressed with the modifiers SDL reports (KMOD_...), those of its Key (codes_of
+// in input.h): the keypad's keys too while NumLock is off; nothing for the keys that come as
+// typed text.
 std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers);
 // Codes of typed UTF-8 text: one per character, its Latin-1 value; other characters are dropped.
 std::vector<int> text_codes(std::string_view utf8);

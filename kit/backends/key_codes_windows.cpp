@@ -8,39 +8,35 @@ namespace kit {
 
 namespace {
 
-// Second codes of the PC keyboard's extended keys.
-int extended_code(unsigned virtual_key) {
+// The virtual keys that the program reads as codes.
+std::optional<Key> kit_key(unsigned virtual_key) {
     switch (virtual_key) {
-        case VK_UP: return 72;
-        case VK_DOWN: return 80;
-        case VK_LEFT: return 75;
-        case VK_RIGHT: return 77;
-        case VK_HOME: return 71;
-        case VK_END: return 79;
-        case VK_PRIOR: return 73;
-        case VK_NEXT: return 81;
-        case VK_INSERT: return 82;
-        case VK_DELETE: return 83;
-        case VK_CLEAR: return 76;  // the keypad's 5 without NumLock
-        case VK_F11: return 133;
-        case VK_F12: return 134;
+        case VK_BACK: return Key::backspace;
+        case VK_TAB: return Key::tab;
+        case VK_RETURN: return Key::enter;
+        case VK_ESCAPE: return Key::escape;
+        case VK_UP: return Key::up;
+        case VK_DOWN: return Key::down;
+        case VK_LEFT: return Key::left;
+        case VK_RIGHT: return Key::right;
+        case VK_HOME: return Key::home;
+        case VK_END: return Key::end;
+        case VK_PRIOR: return Key::page_up;
+        case VK_NEXT: return Key::page_down;
+        case VK_INSERT: return Key::insert;
+        case VK_DELETE: return Key::del;
+        case VK_CLEAR: return Key::centre;
         default: break;
     }
-    if (virtual_key >= VK_F1 && virtual_key <= VK_F10) return 59 + static_cast<int>(virtual_key - VK_F1);
-    return 0;
+    if (virtual_key >= VK_F1 && virtual_key <= VK_F12)
+        return function_key(1 + static_cast<int>(virtual_key - VK_F1));
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::vector<int> virtual_key_codes(unsigned virtual_key) {
-    switch (virtual_key) {
-        case VK_BACK: return {8};
-        case VK_TAB: return {9};
-        case VK_RETURN: return {13};
-        case VK_ESCAPE: return {27};
-        default: break;
-    }
-    if (const int second = extended_code(virtual_key); second != 0) return {0, second};
+    if (const auto named = kit_key(virtual_key)) return codes_of(*named);
     return {};
 }
 

@@ -1,14 +1,14 @@
 // What the program reads for the window's keys and presses, from Win32's window messages:
-// the same codes as kit/key_codes.h gives on Linux.
+// the same codes as key_codes_sdl.h gives on Linux.
 #pragma once
 #include <optional>
 #include <vector>
 
 namespace kit {
 
-// Codes of a WM_KEYDOWN's virtual key: 8 Backspace, 9 Tab, 13 Enter, 27 Escape, cursor and
-// function keys as 0 and a second code (the keypad's too, which come as cursor keys while
-// NumLock is off); nothing for the keys that come as WM_CHAR.
+// Codes of a WM_KEYDOWN's virtual key, those of its Key (codes_of in input.h): the keypad's
+// keys too, which come as cursor keys while NumLock is off; nothing for the keys that come as
+// WM_CHAR.
 std::vector<int> virtual_key_codes(unsigned virtual_key);
 // The code of a WM_CHAR's UTF-16 unit: its Latin-1 value; nothing for control characters,
 // which the keys above give, and for what Latin-1 cannot hold.

@@ -1,7 +1,39 @@
 #include "input.h"
 
-
 namespace kit {
+
+std::vector<int> codes_of(Key key) {
+    switch (key) {
+        case Key::backspace: return {8};
+        case Key::tab: return {9};
+        case Key::enter: return {13};
+        case Key::escape: return {27};
+        case Key::up: return {0, 72};
+        case Key::down: return {0, 80};
+        case Key::left: return {0, 75};
+        case Key::right: return {0, 77};
+        case Key::home: return {0, 71};
+        case Key::end: return {0, 79};
+        case Key::page_up: return {0, 73};
+        case Key::page_down: return {0, 81};
+        case Key::insert: return {0, 82};
+        case Key::del: return {0, 83};
+        case Key::centre: return {0, 76};
+        case Key::f1: return {0, 59};
+        case Key::f2: return {0, 60};
+        case Key::f3: return {0, 61};
+        case Key::f4: return {0, 62};
+        case Key::f5: return {0, 63};
+        case Key::f6: return {0, 64};
+        case Key::f7: return {0, 65};
+        case Key::f8: return {0, 66};
+        case Key::f9: return {0, 67};
+        case Key::f10: return {0, 68};
+        case Key::f11: return {0, 133};
+        case Key::f12: return {0, 134};
+    }
+    return {};
+}
 
 void Input::push_key(int code) {
     {

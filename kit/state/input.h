@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "canvas.h"
 
@@ -19,6 +20,45 @@ constexpr int left_double = 515;
 constexpr int right = 516;
 constexpr int middle = 519;
 }  // namespace press
+
+// The keys that the program reads as codes rather than as typed text; each back end names its
+// window system's keys by these. F1 to F12 stand in a row, for function_key.
+enum class Key {
+    backspace,
+    tab,
+    enter,
+    escape,
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    page_up,
+    page_down,
+    insert,
+    del,
+    centre,  // the keypad's 5 without NumLock
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12
+};
+
+// Function key n, from 1 to 12.
+constexpr Key function_key(int n) { return static_cast<Key>(static_cast<int>(Key::f1) + n - 1); }
+
+// The codes the program reads for a key: 8 Backspace, 9 Tab, 13 Enter, 27 Escape; the others,
+// the PC keyboard's extended keys, as 0 and a second code.
+std::vector<int> codes_of(Key key);
 
 class Input {
 public:

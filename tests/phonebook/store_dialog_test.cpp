@@ -226,6 +226,9 @@ TEST_F(StoreDialogTest, SearchEndsInItsMessage) {
         {"no letter in the type", exampleBook, "Dentist\r12\r", firstButtonX, 0, "ERRORs",
          "Dentistcount2 :0\n"},
         {"cancel", exampleBook, "Dentist\rWork\r", secondButtonX, 0, "", "Dentistcount2 :2\n"},
+        // Only a new contact's fields are refused for a delimiter: keys are only compared.
+        {"delimiter in the name", exampleBook, "Dent/ist\rWork\r", firstButtonX, 0, "NOT FOUND",
+         "Dent/istcount2 :2\n"},
         {"count beyond the records", "`Ann/Ho/me(1)\n}`Ann/Home(2)\n", "Ann\rHome\r", firstButtonX, 1, "",
          "Anncount2 :2\n"},
         {"windows file without terminator", ".\r\n`Ann/Home(1)\r\n`Ann/Home(2)\r\n", "Ann\rHome\r",
@@ -281,6 +284,8 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
         {"not found", windowsBook, "Ann\rWork\r", firstButtonX, "NOT FOUND", windowsBook},
         {"name of punctuation", windowsBook, "..\rHome\r", firstButtonX, "ERRORs", windowsBook},
         {"cancel", windowsBook, "Ann\rHome\r", secondButtonX, "", windowsBook},
+        {"delimiter in the name", windowsBook, "Ann/\rHome\r", firstButtonX, "NOT FOUND",
+         windowsBook},
         {"file too big", exampleBook + std::string(textSize, '\n'), "Dentist\rWork\r", firstButtonX,
          "BOOK FULL", exampleBook + std::string(textSize, '\n')},
     };
