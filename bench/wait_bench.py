@@ -17,8 +17,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+from kit_palette import BGI  # noqa: E402
 from phonebook_menu import HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU  # noqa: E402
-from xsession import BGI, XSession  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 from Xlib import X, display as xdisplay  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402

@@ -12,8 +12,9 @@ import unittest
 from Xlib import X, display as xdisplay
 
 from idling import assert_idles, busyness
+from kit_palette import BGI
 from phonebook_menu import LAST_BUTTON_FACE, TITLE_BAR, check_menu
-from xsession import BGI, XSession, kept
+from xsession import XSession, kept
 
 PHONEBOOK = os.path.abspath(os.environ["PHONEBOOK_BIN"])
 BITS = {8: (8, 8, 8), 16: (5, 6, 5), 24: (8, 8, 8), 30: (8, 8, 8)}

@@ -13,8 +13,9 @@ import unittest
 
 from PIL import Image
 
+from kit_palette import BGI
 from phonebook_menu import HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, check_menu
-from xsession import BGI, XSession
+from xsession import XSession
 
 VERSION = os.environ["PACKAGE_VERSION"]
 PROGRAMS = {"phonebook": ("usr/bin/phonebook", 1), "tictactoe": ("usr/games/tictactoe", 6)}

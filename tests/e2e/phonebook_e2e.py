@@ -9,10 +9,11 @@ import tempfile
 import time
 import unittest
 
+from kit_palette import BGI
 from phonebook_menu import (FIRST_BUTTON, HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, NAME_BOX,
                             check_menu)
 from program import Program
-from xsession import BGI, XSession
+from xsession import XSession
 
 PROGRAM = Program(os.environ["PHONEBOOK_BIN"])
 SHOTS = os.environ.get("SCREENSHOT_DIR")

@@ -2,7 +2,8 @@
 places and the pixels that tell the complete menu, in the window's own pixels. A window shown
 `scale` times larger shows each of them at `scale` times its coordinates."""
 
-from xsession import BGI, kept
+from kit_palette import BGI
+from xsession import kept
 
 TITLE_BAR = (116, 173, 235)
 MENU = {"NEW CONTACT": 225, "SEARCH": 285, "DELETE-1": 345, "DELETE-2": 405,

@@ -13,8 +13,9 @@ import tempfile
 import time
 import unittest
 
+from kit_palette import BGI
 from program import Program
-from xsession import BGI, XSession
+from xsession import XSession
 
 PROGRAM = Program(os.environ["TICTACTOE_BIN"])
 SHOTS = os.environ.get("SCREENSHOT_DIR")

@@ -11,10 +11,10 @@ import time
 import unittest
 
 from idling import assert_idles
+from kit_palette import BGI
 from phonebook_menu import (FIRST_BUTTON, HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, NAME_BOX,
                             check_menu)
 from waysession import WaylandSession
-from xsession import BGI
 
 PHONEBOOK = os.path.abspath(os.environ["PHONEBOOK_BIN"])
 TICTACTOE = os.path.abspath(os.environ["TICTACTOE_BIN"])

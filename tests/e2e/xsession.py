@@ -193,11 +193,3 @@ class XSession:
     def wait_pixel(self, window, point, colour, timeout=10):
         """Waits until the window shows `colour` at `point`; returns the last screenshot."""
         return self.wait_until(window, lambda shot: shot.getpixel(point) == colour, timeout)
-
-BGI = {
-    "BLACK": (0, 0, 0), "BLUE": (0, 0, 128), "GREEN": (0, 128, 0), "CYAN": (0, 128, 128),
-    "RED": (128, 0, 0), "MAGENTA": (128, 0, 128), "BROWN": (128, 128, 0),
-    "LIGHTGRAY": (192, 192, 192), "DARKGRAY": (128, 128, 128), "LIGHTBLUE": (128, 128, 255),
-    "LIGHTGREEN": (128, 255, 128), "LIGHTCYAN": (128, 255, 255), "LIGHTRED": (255, 128, 128),
-    "LIGHTMAGENTA": (255, 128, 255), "YELLOW": (255, 255, 0), "WHITE": (255, 255, 255),
-}

@@ -5,6 +5,7 @@
 
 namespace {
 
+// The palette's numbers, written down here once: the other tests take them from the kit.
 struct PaletteEntry {
     int number, r, g, b;
 };

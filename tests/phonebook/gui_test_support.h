@@ -11,13 +11,15 @@
 
 namespace gui_test {
 
+// The palette's colours as the kit gives them (tests/kit/colours_test.cpp pins their values);
+// below them the phone book's own.
+inline const int kBlack = converttorgb(BLACK);
+inline const int kBlue = converttorgb(BLUE);
+inline const int kRed = converttorgb(RED);
+inline const int kLightGray = converttorgb(LIGHTGRAY);
+inline const int kDarkGray = converttorgb(DARKGRAY);
+inline const int kWhite = converttorgb(WHITE);
 constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int kBlack = rgb(0, 0, 0);
-constexpr int kBlue = rgb(0, 0, 128);
-constexpr int kRed = rgb(128, 0, 0);
-constexpr int kLightGray = rgb(192, 192, 192);
-constexpr int kDarkGray = rgb(128, 128, 128);
-constexpr int kWhite = rgb(255, 255, 255);
 constexpr int kSky = rgb(116, 173, 235);
 constexpr int kTitleText = rgb(0, 0, 120);
 constexpr int kLogo = rgb(107, 103, 2);
