@@ -37,11 +37,11 @@ namespace {
 constexpr auto settle_time = std::chrono::seconds(1);
 
 // SDL's video starts, and the first window opens, on the program's thread (see
-// start_window_system()). From then on only the kit thread calls SDL's video, and it never sleeps in SDL's own event
-// wait: that wait arms a wake-up which SDL sends to the waiting window over a second X
-// connection with the next event, and when the window was closed right after, the server's
-// BadWindow answer waited in that connection until SDL closed it at exit and ended the
-// program with status 1. The thread sleeps on the window system's connection and on a
+// start_window_system()). From then on only the kit thread calls SDL's video, and it never
+// sleeps in SDL's own event wait: that wait arms a wake-up which SDL sends to the waiting window
+// over a second X connection with the next event, and when the window was closed right after,
+// the server's BadWindow answer waited in that connection until SDL closed it at exit and ended
+// the program with status 1. The thread sleeps on the window system's connection and on a
 // descriptor of ours instead.
 
 // libdbus finds a session bus by its address or at $XDG_RUNTIME_DIR/bus; without either it
@@ -138,11 +138,11 @@ private:
         const bool x11 = SDL_GetWindowWMInfo(w_.window, &info) == SDL_TRUE &&
                          info.subsystem == SDL_SYSWM_X11;
         w_.connection = x11 ? ConnectionNumber(info.info.x11.display) : -1;
-        w_.scale = request.scale > 0
-                       ? request.scale
-                       : desktop_scale(std::getenv("GDK_SCALE"),
-                                       x11 ? XResourceManagerString(info.info.x11.display) : nullptr);
-        if (w_.scale > 1) SDL_SetWindowSize(w_.window, request.width * w_.scale, request.height * w_.scale);
+        const char* resources = x11 ? XResourceManagerString(info.info.x11.display) : nullptr;
+        w_.scale = request.scale > 0 ? request.scale
+                                     : desktop_scale(std::getenv("GDK_SCALE"), resources);
+        if (w_.scale > 1)
+            SDL_SetWindowSize(w_.window, request.width * w_.scale, request.height * w_.scale);
         w_.closeflag = request.closeflag;
         w_.left_presses = DoubleClick{};
         w_.last_event = Clock::now();

@@ -213,8 +213,8 @@ private:
     }
 
     void sleep_until_work(int limit_ms) override {
-        MsgWaitForMultipleObjectsEx(1, &wake_, limit_ms < 0 ? INFINITE : static_cast<DWORD>(limit_ms),
-                                    QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        const DWORD limit = limit_ms < 0 ? INFINITE : static_cast<DWORD>(limit_ms);
+        MsgWaitForMultipleObjectsEx(1, &wake_, limit, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
 
     void wake() override { SetEvent(wake_); }

@@ -76,12 +76,12 @@ void WindowThread::send(std::unique_lock<std::mutex>& lock, Command command) {
 }
 
 void WindowThread::stop() {
+    // Xlib ends the process from the kit thread itself when the display is lost, maybe while
+    // it serves a command: the thread can neither take the lock again nor wait for its end.
+    if (std::this_thread::get_id() == thread_.get_id()) return;
     {
         std::unique_lock lock(mutex_);
         if (!running_) return;
-        // Xlib ends the process from the kit thread itself when the display is lost: the
-        // thread cannot wait for its own end.
-        if (std::this_thread::get_id() == thread_.get_id()) return;
         send(lock, Command::quit);
         running_ = false;
     }

@@ -25,7 +25,7 @@ public:
     // Where the first window opens. Later windows all open on the kit thread.
     enum class FirstWindow {
         on_program_thread,  // before the kit thread exists, which then takes the window over
-        on_kit_thread,      // like every later window: the window system ties a window to its thread
+        on_kit_thread,      // as every later one: a window system may tie a window to its thread
     };
 
     // The kit thread is started at the first open and stopped once, by stop(): at exit (see
@@ -80,8 +80,8 @@ protected:
     // The window shows something the picture must cover again (exposed, restored).
     static void mark_dirty();
     // Ends the program as its window's close box asks: standard output flushed, then the
-    // quick exit, which runs the console layer's restore; no exit-time handlers run, while
-    // the program's thread may still be drawing or waiting.
+    // quick exit (os/quick_exit.h), which runs the console layer's restore but neither atexit
+    // handlers nor static destructors: the program's thread may still be drawing or waiting.
     [[noreturn]] static void end_program();
     // Whole milliseconds until `when`, rounded up; 0 when it has passed.
     static int ms_until(Clock::time_point when);

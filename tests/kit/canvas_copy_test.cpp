@@ -14,7 +14,8 @@ constexpr std::uint32_t untouched = 0xdeadbeef;
 // A 3 x 2 canvas whose pixels are 'a' to 'f', row by row.
 kit::Canvas lettered() {
     kit::Canvas canvas(3, 2);
-    for (int i = 0; i < 6; ++i) canvas.set(i % 3, i / 3, kit::Colour{static_cast<std::uint32_t>('a' + i)});
+    for (int i = 0; i < 6; ++i)
+        canvas.set(i % 3, i / 3, kit::Colour{static_cast<std::uint32_t>('a' + i)});
     return canvas;
 }
 
@@ -25,7 +26,10 @@ std::vector<std::string> rows(const std::vector<std::uint32_t>& pixels, int widt
         std::string row;
         for (int x = 0; x < stride; ++x) {
             const std::uint32_t p = pixels[start + x];
-            row += x >= width ? (p == untouched ? '|' : '!') : p == untouched ? '.' : static_cast<char>(p);
+            if (x >= width)
+                row += p == untouched ? '|' : '!';
+            else
+                row += p == untouched ? '.' : static_cast<char>(p);
         }
         out.push_back(row);
     }
