@@ -43,9 +43,9 @@ protected:
     explicit WindowThread(FirstWindow first) : first_(first) {}
 
     // Tells the kit thread to quit and waits until it has ended; nothing once it has. A back
-    // end's destructor calls it first, while all that the thread uses is still there; the exit
-    // of the process calls it too, before anything of the exit can pull the window system from
-    // under the thread.
+    // end's destructor calls it first, while all that the thread uses is still there. The exit
+    // of the process calls it too, from a hook registered at the first start: the thread has
+    // closed the window system before the exit goes on to what was set up before it.
     void stop();
 
     // What the platform provides. On the program's thread, at the first open, before the kit
