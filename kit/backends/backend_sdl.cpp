@@ -23,8 +23,8 @@
 #include "context.h"
 #include "desktop_scale.h"
 #include "double_click.h"
-#include "os/fatal.h"
 #include "key_codes_sdl.h"
+#include "os/fatal.h"
 #include "tone_sdl.h"
 #include "window_thread.h"
 
@@ -84,8 +84,7 @@ std::string init_video() {
                SDL_GetError();
     }
     // SDL falls back to drivers that show nothing when there is no display.
-    const std::string_view driver =
-        SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return no_display;
@@ -97,7 +96,8 @@ class SdlBackend final : public WindowThread {
 public:
     SdlBackend() : WindowThread(FirstWindow::on_program_thread) {
         wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (wake_fd_ < 0) os::fatal(std::string("cannot start the window thread: ") + std::strerror(errno));
+        if (wake_fd_ < 0)
+            os::fatal(std::string("cannot start the window thread: ") + std::strerror(errno));
     }
 
     ~SdlBackend() override {
@@ -116,7 +116,7 @@ private:
     struct Window {
         SDL_Window* window = nullptr;
         SDL_Surface* surface = nullptr;  // the window's, while a frame is shown
-        int connection = -1;  // the window system's descriptor, when SDL tells it
+        int connection = -1;             // the window system's descriptor, when SDL tells it
         int scale = 1;
         bool closeflag = true;
         DoubleClick left_presses;
@@ -178,8 +178,10 @@ private:
         SDL_Surface* surface = w_.surface;
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
         if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
-            copy_scaled(canvas, {static_cast<std::uint32_t*>(surface->pixels), surface->w,
-                                 surface->h, surface->pitch / 4}, w_.scale);
+            copy_scaled(canvas,
+                        {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                         surface->pitch / 4},
+                        w_.scale);
         } else {
             // Pixels of another layout: scaled as the canvas holds them, then converted.
             const int width = std::min(canvas.width(), surface->w / w_.scale) * w_.scale;

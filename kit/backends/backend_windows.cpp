@@ -11,8 +11,8 @@
 
 // The kit's headers before windows.h: its macros would otherwise rename the kit's names.
 #include "context.h"
-#include "os/fatal.h"
 #include "key_codes_windows.h"
+#include "os/fatal.h"
 #include "window_thread.h"
 
 #include <windows.h>
@@ -75,7 +75,8 @@ HICON make_icon(const Icon& icon) {
     if (colour == nullptr) return nullptr;
     std::copy(icon.argb.begin(), icon.argb.end(), static_cast<std::uint32_t*>(bits));
     // The colour bitmap's alpha decides; the mask only has to be there.
-    const std::vector<std::uint8_t> clear(static_cast<std::size_t>((icon.width + 15) / 16 * 2) * icon.height);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>((icon.width + 15) / 16 * 2) *
+                                          icon.height);
     HBITMAP mask = CreateBitmap(icon.width, icon.height, 1, 1, clear.data());
     ICONINFO parts{TRUE, 0, 0, mask, colour};
     HICON handle = mask != nullptr ? CreateIconIndirect(&parts) : nullptr;

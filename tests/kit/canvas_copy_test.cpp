@@ -53,18 +53,18 @@ TEST_P(KitCopyScaled, CopiesBlocksAsFarAsBothReachAndLeavesTheRest) {
     EXPECT_EQ(rows(pixels, c.width, c.stride), c.expected);
 }
 
+const std::vector<std::string> tripled = {"aaabbbccc|", "aaabbbccc|", "aaabbbccc|",
+                                          "dddeeefff|", "dddeeefff|", "dddeeefff|"};
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, KitCopyScaled,
-    ::testing::Values(
-        CopyCase{"same_size", 3, 2, 3, 1, {"abc", "def"}},
-        CopyCase{"padded_rows_and_larger", 4, 3, 5, 1, {"abc.|", "def.|", "....|"}},
-        CopyCase{"doubled", 6, 4, 6, 2, {"aabbcc", "aabbcc", "ddeeff", "ddeeff"}},
-        CopyCase{"tripled_into_padded_rows", 9, 6, 10, 3,
-                 {"aaabbbccc|", "aaabbbccc|", "aaabbbccc|", "dddeeefff|", "dddeeefff|",
-                  "dddeeefff|"}},
-        // Only whole blocks: a canvas pixel that does not fit whole is left out.
-        CopyCase{"smaller_than_the_blocks", 5, 3, 5, 2, {"aabb.", "aabb.", "....."}},
-        CopyCase{"no_scale", 3, 2, 3, 0, {"...", "..."}}),
+    ::testing::Values(CopyCase{"same_size", 3, 2, 3, 1, {"abc", "def"}},
+                      CopyCase{"padded_rows_and_larger", 4, 3, 5, 1, {"abc.|", "def.|", "....|"}},
+                      CopyCase{"doubled", 6, 4, 6, 2, {"aabbcc", "aabbcc", "ddeeff", "ddeeff"}},
+                      CopyCase{"tripled_into_padded_rows", 9, 6, 10, 3, tripled},
+                      // Only whole blocks: a canvas pixel that does not fit whole is left out.
+                      CopyCase{"smaller_than_the_blocks", 5, 3, 5, 2, {"aabb.", "aabb.", "....."}},
+                      CopyCase{"no_scale", 3, 2, 3, 0, {"...", "..."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
