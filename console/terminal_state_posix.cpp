@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "internal.h"
+#include "os/quick_exit.h"
 
 namespace console::detail {
 
@@ -65,7 +66,7 @@ void install_restorers() {
     if (installed) return;
     installed = true;
     std::atexit(restore_at_exit);
-    std::at_quick_exit(restore_at_exit);  // the kit quits this way when its window is closed
+    os::at_quick_exit(restore_at_exit);  // the kit quits this way when its window is closed
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);

@@ -1,24 +1,19 @@
-// The window on Windows: a window thread that owns the window and its message loop. It shows
-// the screen's picture when it changed and turns the window's messages into input.
+// The window on Windows: the window thread of window_thread.h, with the Win32 calls that make
+// the window and show its frame, an event as its wake-up, and the message loop that turns the
+// window's messages into input.
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 // The kit's headers before windows.h: its macros would otherwise rename the kit's names.
-#include "backend.h"
 #include "context.h"
-#include "os/fatal.h"
-#include "os/quick_exit.h"
 #include "key_codes_windows.h"
+#include "os/fatal.h"
+#include "window_thread.h"
 
 #include <windows.h>
 
@@ -26,23 +21,11 @@ namespace kit {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Presents at most this often: about the display's rate.
-constexpr auto frame_interval = std::chrono::milliseconds(16);
 constexpr int max_scale = 4;
 constexpr DWORD window_style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr wchar_t window_class[] = L"kit window";
 // Presents while a move of the window runs the system's own message loop.
 constexpr UINT_PTR move_timer = 1;
-
-enum class Command { none, open, close, quit };
-
-[[noreturn]] void end_program() {
-    std::cout.flush();
-    std::fflush(stdout);
-    os::quick_exit(0);  // runs the console layer's restore
-}
 
 std::wstring wide(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -92,7 +75,8 @@ HICON make_icon(const Icon& icon) {
     if (colour == nullptr) return nullptr;
     std::copy(icon.argb.begin(), icon.argb.end(), static_cast<std::uint32_t*>(bits));
     // The colour bitmap's alpha decides; the mask only has to be there.
-    const std::vector<std::uint8_t> clear(static_cast<std::size_t>((icon.width + 15) / 16 * 2) * icon.height);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>((icon.width + 15) / 16 * 2) *
+                                          icon.height);
     HBITMAP mask = CreateBitmap(icon.width, icon.height, 1, 1, clear.data());
     ICONINFO parts{TRUE, 0, 0, mask, colour};
     HICON handle = mask != nullptr ? CreateIconIndirect(&parts) : nullptr;
@@ -101,67 +85,18 @@ HICON make_icon(const Icon& icon) {
     return handle;
 }
 
-// Copies the canvas into the frame's pixels, each pixel as a scale x scale block.
-void copy_scaled(const Canvas& canvas, std::uint32_t* frame, int frame_width, int frame_height,
-                 int scale) {
-    const int width = std::min(canvas.width(), frame_width / scale);
-    const int height = std::min(canvas.height(), frame_height / scale);
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* source = canvas.data() + static_cast<std::size_t>(y) * canvas.width();
-        std::uint32_t* first = frame + static_cast<std::size_t>(y) * scale * frame_width;
-        for (int x = 0; x < width; ++x) std::fill_n(first + x * scale, scale, source[x]);
-        for (int k = 1; k < scale; ++k)
-            std::copy_n(first, width * scale, first + static_cast<std::size_t>(k) * frame_width);
-    }
-}
-
-class Win32Backend : public Backend {
+class Win32Backend final : public WindowThread {
 public:
-    Win32Backend() {
+    Win32Backend() : WindowThread(FirstWindow::on_kit_thread) {
         wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
         if (wake_ == nullptr)
             os::fatal("cannot start the window thread: " + system_error(GetLastError()));
     }
 
     ~Win32Backend() override {
-        {
-            std::unique_lock lock(mutex_);
-            if (!started_) return;
-            changed_.wait(lock, [&] { return ready_; });
-            if (video_) send(lock, Command::quit);
-        }
-        thread_.join();
+        stop();
         CloseHandle(wake_);
     }
-
-    void open(const WindowRequest& request) override {
-        start();
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return ready_; });
-        if (video_) {
-            request_ = request;
-            send(lock, Command::open);
-        }
-        if (!error_.empty()) {
-            const std::string error = error_;
-            lock.unlock();
-            os::fatal(error);
-        }
-    }
-
-    void close() override {
-        std::unique_lock lock(mutex_);
-        if (!ready_ || !video_) return;
-        send(lock, Command::close);
-    }
-
-    void present() override { SetEvent(wake_); }
-
-    void wait_for_input(unsigned long long seen, std::chrono::milliseconds limit) override {
-        input().wait_for_push(seen, limit);
-    }
-
-    void delay(int ms) override { sleep(ms); }
 
     void sleep(int ms) override {
         if (ms > 0) Sleep(static_cast<DWORD>(ms));
@@ -188,47 +123,12 @@ private:
         HICON icon = nullptr;
         int scale = 1;
         bool closeflag = true;
-        Clock::time_point last_present{};
     };
 
-    void start() {
-        std::lock_guard lock(mutex_);
-        if (started_) return;
-        started_ = true;
-        thread_ = std::thread([this] { run(); });
-    }
-
-    // Hands a command to the window thread and waits until it is done.
-    void send(std::unique_lock<std::mutex>& lock, Command command) {
-        command_ = command;
-        SetEvent(wake_);
-        changed_.wait(lock, [&] { return command_ == Command::none; });
-    }
-
-    void run() {
-        {
-            std::string error = register_class();
-            std::lock_guard lock(mutex_);
-            video_ = error.empty();
-            error_ = std::move(error);
-            ready_ = true;
-        }
-        changed_.notify_all();
-        if (!video_) return;
-
-        for (;;) {
-            if (!serve_command()) return;
-            present_if_due();
-            for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0;) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-            MsgWaitForMultipleObjectsEx(1, &wake_, sleep_limit_ms(), QS_ALLINPUT,
-                                        MWMO_INPUTAVAILABLE);
-        }
-    }
-
-    std::string register_class() {
+    // The class and the DPI awareness are the process's: registered on the program's thread,
+    // for the windows that the window thread makes (a window belongs to the thread that made
+    // it, which alone gets its messages).
+    std::string start_window_system() override {
         // Our windows are drawn pixel for pixel; the system must not stretch them.
         SetProcessDPIAware();
         WNDCLASSEXW c{};
@@ -243,21 +143,7 @@ private:
         return {};
     }
 
-    // Carries out the program's command, if one waits; false once the thread is to end.
-    bool serve_command() {
-        std::unique_lock lock(mutex_);
-        const Command command = command_;
-        if (command == Command::none) return true;
-        destroy();
-        if (command == Command::open) error_ = create(request_);
-        command_ = Command::none;
-        lock.unlock();
-        changed_.notify_all();
-        return command != Command::quit;
-    }
-
-    // Opens the window the request asks for; why it could not, or nothing.
-    std::string create(const WindowRequest& request) {
+    std::string create_window(const WindowRequest& request) override {
         w_.scale = request.scale > 0 ? std::min(request.scale, max_scale) : system_scale();
         w_.closeflag = request.closeflag;
         w_.frame_width = request.width * w_.scale;
@@ -279,7 +165,7 @@ private:
                                     GetModuleHandleW(nullptr), this);
         if (w_.handle == nullptr) {
             const std::string error = "cannot open a window: " + system_error(GetLastError());
-            destroy();
+            destroy_window();
             return error;
         }
         w_.icon = make_icon(request.icon);
@@ -287,15 +173,14 @@ private:
             SendMessageW(w_.handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(w_.icon));
             SendMessageW(w_.handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(w_.icon));
         }
-        mark_dirty();
-        show_frame();
+        show_first_frame();
         ShowWindow(w_.handle, SW_SHOWNORMAL);
         SetForegroundWindow(w_.handle);
         UpdateWindow(w_.handle);
         return {};
     }
 
-    void destroy() {
+    void destroy_window() override {
         if (w_.handle != nullptr) DestroyWindow(w_.handle);
         if (w_.frame_dc != nullptr) {
             SelectObject(w_.frame_dc, w_.frame_dc_bitmap);
@@ -306,23 +191,14 @@ private:
         w_ = Window{};
     }
 
-    static void mark_dirty() {
-        std::lock_guard lock(screen().mutex);
-        screen().dirty = true;
+    bool frame_ready() override { return w_.frame != nullptr; }
+
+    void copy_frame(const Canvas& canvas) override {
+        GdiFlush();  // the frame's bits are ours only once GDI is done with them
+        copy_scaled(canvas, {w_.pixels, w_.frame_width, w_.frame_height, w_.frame_width}, w_.scale);
     }
 
-    // Copies a changed picture into the frame and shows the frame.
-    void show_frame() {
-        if (w_.handle == nullptr && w_.frame == nullptr) return;
-        Screen& s = screen();
-        {
-            std::lock_guard lock(s.mutex);
-            if (!s.dirty) return;
-            s.dirty = false;
-            GdiFlush();  // the frame's bits are ours only once GDI is done with them
-            copy_scaled(s.canvas, w_.pixels, w_.frame_width, w_.frame_height, w_.scale);
-        }
-        w_.last_present = Clock::now();
+    void show_frame() override {
         if (w_.handle == nullptr) return;
         if (HDC dc = GetDC(w_.handle); dc != nullptr) {
             BitBlt(dc, 0, 0, w_.frame_width, w_.frame_height, w_.frame_dc, 0, 0, SRCCOPY);
@@ -330,25 +206,19 @@ private:
         }
     }
 
-    void present_if_due() {
-        if (w_.handle == nullptr) return;
-        bool due = false;
-        {
-            std::lock_guard lock(screen().mutex);
-            due = screen().dirty && Clock::now() >= w_.last_present + frame_interval;
+    void dispatch_events() override {
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0;) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
         }
-        if (due) show_frame();
     }
 
-    // How long the thread may sleep, in milliseconds: until a changed picture is due.
-    DWORD sleep_limit_ms() const {
-        if (w_.handle == nullptr) return INFINITE;
-        std::lock_guard lock(screen().mutex);
-        if (!screen().dirty) return INFINITE;
-        const auto left = w_.last_present + frame_interval - Clock::now();
-        return static_cast<DWORD>(
-            std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
+    void sleep_until_work(int limit_ms) override {
+        const DWORD limit = limit_ms < 0 ? INFINITE : static_cast<DWORD>(limit_ms);
+        MsgWaitForMultipleObjectsEx(1, &wake_, limit, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
+
+    void wake() override { SetEvent(wake_); }
 
     static LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam,
                                              LPARAM lparam) {
@@ -409,16 +279,7 @@ private:
         return DefWindowProcW(handle, message, wparam, lparam);
     }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool started_ = false;
-    bool ready_ = false;  // the attempt to register the window class is over
-    bool video_ = false;  // and it succeeded: the window thread serves commands
-    std::string error_;   // why the last attempt to open a window failed
-    Command command_ = Command::none;
-    WindowRequest request_;
     HANDLE wake_ = nullptr;  // the program's wake-up for the window thread
-    std::thread thread_;
     Window w_;
 };
 

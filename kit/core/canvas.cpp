@@ -37,4 +37,22 @@ void Canvas::fill_span(int x0, int x1, int y, Colour c) {
                 static_cast<std::size_t>(x1 - x0 + 1), c.xrgb);
 }
 
+void copy_scaled(const Canvas& canvas, const Frame& frame, int scale) {
+    if (scale < 1) return;
+    const int width = std::min(canvas.width(), frame.width / scale);
+    const int height = std::min(canvas.height(), frame.height / scale);
+    if (width <= 0 || height <= 0) return;
+    const std::size_t row = static_cast<std::size_t>(width) * scale;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* source = canvas.data() + static_cast<std::size_t>(y) * canvas.width();
+        std::uint32_t* first = frame.pixels + static_cast<std::ptrdiff_t>(y) * scale * frame.stride;
+        if (scale == 1) {
+            std::copy_n(source, width, first);
+        } else {
+            for (int x = 0; x < width; ++x) std::fill_n(first + x * scale, scale, source[x]);
+        }
+        for (int k = 1; k < scale; ++k) std::copy_n(first, row, first + k * frame.stride);
+    }
+}
+
 }  // namespace kit

@@ -1,5 +1,6 @@
 // The window's picture: a bitmap of 32-bit pixels that every primitive draws into.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -52,5 +53,16 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;
 };
+
+// Pixels that show a canvas on a screen, 0x00RRGGBB as the canvas holds them: a window's frame.
+struct Frame {
+    std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    std::ptrdiff_t stride = 0;  // pixels from the start of a row to the start of the next
+};
+
+// Copies the canvas into the frame from their top left corners, each pixel as a scale x scale
+// block, as far as both reach; the rest of the frame stays as it was.
+void copy_scaled(const Canvas& canvas, const Frame& frame, int scale);
 
 }  // namespace kit

@@ -17,6 +17,7 @@
 #include "console/testing.h"
 #include "internal.h"
 #include "kit/testing.h"
+#include "os/quick_exit.h"
 
 namespace {
 
@@ -189,10 +190,10 @@ TEST(ConsoleTerminal, NothingIsAskedOrWrittenWhenOutputIsNoTerminal) {
 }
 
 TEST(ConsoleTerminal, ColoursRestoredOnQuickExitAndOnSignals) {
-    // The kit leaves by quick_exit when its window is closed.
+    // The kit leaves by the quick exit when its window is closed.
     const TerminalRun quick = run_on_terminal([] {
         console::run("color 0c");
-        std::quick_exit(0);
+        os::quick_exit(0);
     });
     EXPECT_TRUE(ends_with(quick.output, restore)) << quick.output;
     EXPECT_TRUE(WIFEXITED(quick.status) && WEXITSTATUS(quick.status) == 0);

@@ -1,5 +1,6 @@
-// The C library's quick exit, which Windows' msvcrt lacks: the window's close box ends the
-// program this way, from the window's thread, while the program's own thread runs on.
+// The quick exit of both platforms (Windows' msvcrt lacks the C library's): the window's close
+// box ends the program this way, from the window's thread, while the program's own thread runs
+// on; the console layer registers its restore of the terminal here.
 #pragma once
 
 namespace os {
