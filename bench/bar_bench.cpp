@@ -7,8 +7,8 @@
 
 #include "canvas.h"
 #include "kit/graphics.h"
-#include "primitives.h"
 #include "kit/testing.h"
+#include "primitives.h"
 
 namespace {
 

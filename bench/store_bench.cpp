@@ -18,7 +18,8 @@
 
 namespace {
 
-// A full book: records of the longest fields (38 bytes each with a "\n") up to the 14000-byte limit.
+// A full book: records of the longest fields (38 bytes each with a "\n") up to the 14000-byte
+// limit.
 std::string fullBook() {
     std::string text = ".\n";
     char record[64];
@@ -33,7 +34,8 @@ std::string fullBook() {
 class BookDirectory {
 public:
     BookDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
         std::filesystem::current_path(path_);
@@ -83,7 +85,8 @@ void BM_Search(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             int length = 0;
             readBook(text, length);
-            found = compareRecord(text, length, &cursor, "NOBODY", "HOME", name, type, number) || found;
+            found = compareRecord(text, length, &cursor, "NOBODY", "HOME", name, type, number) ||
+                    found;
         }
         benchmark::DoNotOptimize(found);
     }
@@ -102,7 +105,8 @@ void BM_DeleteOne(benchmark::State& state) {
         int start = 0, end = 0;
         char keyName[fieldSize];
         std::snprintf(keyName, sizeof keyName, "Contact %08d", count - 1);
-        if (!findRecord(text, length, count, keyName, "MOBILE", start, end)) state.SkipWithError("not found");
+        if (!findRecord(text, length, count, keyName, "MOBILE", start, end))
+            state.SkipWithError("not found");
         benchmark::DoNotOptimize(textWithoutRecord(text, length, start, end, rest));
     }
 }

@@ -61,7 +61,9 @@ CommandLine parse_command_line(const ProgramText& program, std::span<const char*
         }
         const std::optional<int> factor = read_scale(scale);
         if (!factor) {
-            return refuse(program, "--scale takes a number from 1 to 4, not '" + shown_text(scale) + "'", err);
+            return refuse(program,
+                          "--scale takes a number from 1 to 4, not '" + shown_text(scale) + "'",
+                          err);
         }
         result.window_scale = *factor;
     }

@@ -44,7 +44,8 @@ bool ask_terminal() {
     if (enter_raw_mode(terminal)) {  // the answer is neither echoed nor held for a line end
         std::cout.flush();
         const auto length = static_cast<ssize_t>(sizeof colour_query - 1);
-        supported = write(terminal, colour_query, sizeof colour_query - 1) == length && read_answer(terminal);
+        supported = write(terminal, colour_query, sizeof colour_query - 1) == length &&
+                    read_answer(terminal);
         leave_raw_mode();
     }
     close(terminal);

@@ -12,12 +12,14 @@ struct Rgb {
 };
 
 // The console's sixteen colours, by hexadecimal digit.
+// clang-format off
 constexpr std::array<Rgb, 16> palette{{
     {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
     {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
     {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
     {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 }};
+// clang-format on
 
 // The ANSI colour of the same name for each console colour: the console counts blue as 1
 // and red as 4, ANSI the other way round.
@@ -38,7 +40,9 @@ Rgb xterm_colour(int index) {
     return {cube_levels[cube / 36], cube_levels[cube / 6 % 6], cube_levels[cube % 6]};
 }
 
-int distance(Rgb a, Rgb b) { return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b); }
+int distance(Rgb a, Rgb b) {
+    return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+}
 
 int nearest_of_256(Rgb rgb) {
     int best = 16;
@@ -75,8 +79,8 @@ std::string default_colours_sequence(Colours colours) {
     const Rgb bg = palette[colours.background];
     const Rgb fg = palette[colours.foreground];
     char text[64];
-    std::snprintf(text, sizeof text, "\x1b]11;rgb:%02x/%02x/%02x\x07\x1b]10;rgb:%02x/%02x/%02x\x07", bg.r,
-                  bg.g, bg.b, fg.r, fg.g, fg.b);
+    std::snprintf(text, sizeof text, "\x1b]11;rgb:%02x/%02x/%02x\x07\x1b]10;rgb:%02x/%02x/%02x\x07",
+                  bg.r, bg.g, bg.b, fg.r, fg.g, fg.b);
     return text;
 }
 
@@ -85,12 +89,15 @@ std::string text_colours_sequence(Colours colours, TerminalKind kind) {
     const Rgb fg = palette[colours.foreground];
     char text[64];
     if (kind == TerminalKind::colours256) {
-        std::snprintf(text, sizeof text, "\x1b[38;5;%d;48;5;%dm", nearest_of_256(fg), nearest_of_256(bg));
+        std::snprintf(text, sizeof text, "\x1b[38;5;%d;48;5;%dm", nearest_of_256(fg),
+                      nearest_of_256(bg));
     } else if (kind == TerminalKind::colours16) {
-        std::snprintf(text, sizeof text, "\x1b[%d;%dm", ansi_parameter(ansi_index[colours.foreground], 30),
+        std::snprintf(text, sizeof text, "\x1b[%d;%dm",
+                      ansi_parameter(ansi_index[colours.foreground], 30),
                       ansi_parameter(ansi_index[colours.background], 40));
     } else {
-        std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm", fg.r, fg.g, fg.b, bg.r, bg.g, bg.b);
+        std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%d;48;2;%d;%d;%dm", fg.r, fg.g, fg.b,
+                      bg.r, bg.g, bg.b);
     }
     return text;
 }

@@ -30,8 +30,8 @@ void colour_whole_buffer(WORD attributes) {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(output(), &info)) return;
     DWORD done;
-    FillConsoleOutputAttribute(output(), attributes, static_cast<DWORD>(info.dwSize.X) * info.dwSize.Y, {0, 0},
-                               &done);
+    FillConsoleOutputAttribute(output(), attributes,
+                               static_cast<DWORD>(info.dwSize.X) * info.dwSize.Y, {0, 0}, &done);
     SetConsoleTextAttribute(output(), attributes);
 }
 

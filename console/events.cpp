@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "internal.h"
 #include "console/testing.h"
+#include "internal.h"
 
 namespace console {
 
@@ -12,7 +12,9 @@ bool skip = false;
 
 namespace testing {
 
-void on_event(std::function<void(std::string_view)> new_listener) { listener = std::move(new_listener); }
+void on_event(std::function<void(std::string_view)> new_listener) {
+    listener = std::move(new_listener);
+}
 void skip_counting(bool new_skip) { skip = new_skip; }
 
 }  // namespace testing

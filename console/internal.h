@@ -84,7 +84,7 @@ inline constexpr char restore_sequence[] = "\x1b]110\x07\x1b]111\x07\x1b[0m";
 // every terminal answers: a terminal whose DA1 answer comes first has no OSC 11.
 inline constexpr char colour_query[] = "\x1b]11;?\x07\x1b[c";
 struct TerminalAnswer {
-    bool default_colours = false;     // the OSC 11 answer came before the DA1 answer
+    bool default_colours = false;    // the OSC 11 answer came before the DA1 answer
     bool device_attributes = false;  // the DA1 answer is complete
 };
 TerminalAnswer parse_terminal_answer(std::string_view bytes);

@@ -17,7 +17,9 @@ public:
     explicit LineReader(std::streambuf* source) : source_(source) {}
     void set_source(std::streambuf* source);
     // Called with each piece of a line as it is read.
-    void on_line(std::function<void(std::string_view)> listener) { listener_ = std::move(listener); }
+    void on_line(std::function<void(std::string_view)> listener) {
+        listener_ = std::move(listener);
+    }
     // Called each time the source has come to its end, before that end is handed on.
     void on_end(std::function<void()> listener) { end_listener_ = std::move(listener); }
     // Drops the rest of the line being read, what the source still holds of it included;

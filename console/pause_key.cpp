@@ -14,7 +14,8 @@ constexpr std::array<int, 14> modifier_keys{0x10, 0x11, 0x12, 0xa0, 0xa1, 0xa2, 
 }  // namespace
 
 bool is_pause_key(ConsoleKeyEvent event) {
-    return event.down && std::find(modifier_keys.begin(), modifier_keys.end(), event.virtual_key) == modifier_keys.end();
+    return event.down && std::find(modifier_keys.begin(), modifier_keys.end(), event.virtual_key) ==
+                             modifier_keys.end();
 }
 
 }  // namespace console::detail

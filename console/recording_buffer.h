@@ -8,7 +8,8 @@ namespace console {
 
 class RecordingBuffer : public std::streambuf {
 public:
-    RecordingBuffer(std::streambuf* terminal, ScreenRecord& record) : terminal_(terminal), record_(record) {}
+    RecordingBuffer(std::streambuf* terminal, ScreenRecord& record)
+        : terminal_(terminal), record_(record) {}
 
 protected:
     int_type overflow(int_type c) override;

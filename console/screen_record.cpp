@@ -41,7 +41,8 @@ std::string ScreenRecord::visible(int rows, int columns) const {
     int rows_used = 0;
     // From the cursor's line up; that line shows even when it alone overfills the screen.
     for (bool cursor_line = true;; cursor_line = false) {
-        const std::size_t newline = line_end == 0 ? std::string_view::npos : text.rfind('\n', line_end - 1);
+        const std::size_t newline = line_end == 0 ? std::string_view::npos
+                                                  : text.rfind('\n', line_end - 1);
         const std::size_t line_begin = newline == std::string_view::npos ? 0 : newline + 1;
         rows_used += rows_taken(text.substr(line_begin, line_end - line_begin), columns);
         if (rows_used > rows && !cursor_line) break;

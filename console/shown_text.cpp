@@ -19,8 +19,8 @@ std::size_t character_length(std::string_view text) {
 
 // What the terminal shows, and keeps for itself: zero bytes, line ends and Tabs.
 bool kept(std::string_view character) {
-    return !os::is_control(character) || character == std::string_view("\0", 1) || character == "\n" ||
-           character == "\t";
+    return !os::is_control(character) || character == std::string_view("\0", 1) ||
+           character == "\n" || character == "\t";
 }
 
 constexpr char replacement_character[] = "\xef\xbf\xbd";  // U+FFFD

@@ -1,11 +1,11 @@
 #include <iostream>
 
 #include "console/console.h"
+#include "console/testing.h"
 #include "internal.h"
 #include "line_reader.h"
 #include "recording_buffer.h"
 #include "screen_record.h"
-#include "console/testing.h"
 
 namespace console {
 
@@ -31,7 +31,8 @@ struct Streams {
     }
     // On a terminal the console keeps what it shows, to repaint it in new colours.
     std::ostream* standard_output() {
-        return detail::repaints_from_record() && detail::stdout_is_terminal() ? &recorded_output : &std::cout;
+        return detail::repaints_from_record() && detail::stdout_is_terminal() ? &recorded_output
+                                                                              : &std::cout;
     }
 
     RecordingBuffer recorder{std::cout.rdbuf(), screen_record()};

@@ -21,7 +21,8 @@ bool typed_lines_echo() {
 
 void clear_terminal() {
     // A terminal that takes no sequences gets what a redirected clear leaves, and some room.
-    std::cout << (output_terminal_kind() == TerminalKind::plain ? "\f\n\n\n" : clear_sequence) << std::flush;
+    std::cout << (output_terminal_kind() == TerminalKind::plain ? "\f\n\n\n" : clear_sequence)
+              << std::flush;
     screen_record().clear();
 }
 

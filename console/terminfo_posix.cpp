@@ -32,7 +32,8 @@ TerminfoEntry read_terminfo(const char* term) {
 TerminalKind output_terminal_kind() {
     static const TerminalKind kind = [] {
         const char* const colorterm = std::getenv("COLORTERM");
-        return terminal_kind(read_terminfo(std::getenv("TERM")), colorterm != nullptr ? colorterm : "");
+        return terminal_kind(read_terminfo(std::getenv("TERM")),
+                             colorterm != nullptr ? colorterm : "");
     }();
     return kind;
 }

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "contacts/contact_file.h"
-#include "os/utf16_windows.h"
 #include "link_target.h"
+#include "os/utf16_windows.h"
 
 namespace {
 
@@ -22,13 +22,16 @@ HANDLE openLockCarrier() {
     wchar_t lock[pathSize + 8];
     if (!linkTarget(bookFileName, target, pathSize)) return INVALID_HANDLE_VALUE;
     std::snprintf(lockName, sizeof lockName, "%s%s", target, lockSuffix);
-    if (!os::to_utf16(target, book, pathSize) || !os::to_utf16(lockName, lock, pathSize + 8)) return INVALID_HANDLE_VALUE;
+    if (!os::to_utf16(target, book, pathSize) || !os::to_utf16(lockName, lock, pathSize + 8))
+        return INVALID_HANDLE_VALUE;
     HANDLE file = CreateFileW(lock, GENERIC_READ | GENERIC_WRITE, shareAll, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)  // made by another user
-        file = CreateFileW(lock, GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = CreateFileW(lock, GENERIC_READ, shareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        file = CreateFileW(book, GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = CreateFileW(book, GENERIC_READ, shareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     return file;
 }
 
@@ -44,10 +47,12 @@ OVERLAPPED lockedByte() {
 
 BookLock::BookLock() : handle_(reinterpret_cast<std::intptr_t>(openLockCarrier())) {
     const HANDLE file = reinterpret_cast<HANDLE>(handle_);
-    if (file == INVALID_HANDLE_VALUE) return;  // no file and no folder to write to: the save fails on its own
+    if (file == INVALID_HANDLE_VALUE)
+        return;  // no file and no folder to write to: the save fails on its own
     for (DWORD waited = 0;; waited += retryMs) {
         OVERLAPPED at = lockedByte();
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return;
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+            return;
         // A file system without locks cannot be locked; its saves stay whole all the same.
         if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return;
         if (waited >= static_cast<DWORD>(lockWaitMs)) {

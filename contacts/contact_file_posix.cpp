@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "os/line_ends.h"
-#include "os/size_limit_posix.h"
 #include "contacts/contact_text.h"
 #include "link_target.h"
+#include "os/line_ends.h"
+#include "os/size_limit_posix.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ void syncDirectoryOf(const char* path) {
     if (slash == nullptr)
         std::strcpy(directory, ".");
     else
-        std::snprintf(directory, sizeof directory, "%.*s", std::max(1, static_cast<int>(slash - path)),
+        std::snprintf(directory, sizeof directory, "%.*s",
+                      std::max(1, static_cast<int>(slash - path)),
                       path);  // "/" for a file in the root
     const int dir = TEMP_FAILURE_RETRY(open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir < 0) return;
@@ -66,7 +67,8 @@ void syncDirectoryOf(const char* path) {
 // it away: root may, an ordinary user only to a group of their own (and otherwise keeps theirs).
 // The owner goes first: a change of owner clears the set-user-ID and set-group-ID bits.
 bool keepOwnerAndMode(int fd, const struct stat& old) {
-    return (fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM) && fchmod(fd, old.st_mode & 07777) == 0;
+    return (fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM) &&
+           fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // The file's first textSize bytes, all that any reader looks at; -1 when it cannot be read.
@@ -83,7 +85,8 @@ long readBackup(const char* path, char* to) {
 // the file is rewritten in place; a write that fails puts the old text back, or removes the file
 // when it made it.
 SaveResult rewriteInPlace(const char* path, const char* text, int length, bool hadFile) {
-    const int fd = TEMP_FAILURE_RETRY(open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    const int fd =
+        TEMP_FAILURE_RETRY(open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd < 0) return {SaveStatus::cannotCreate, errno};
     struct stat before {};
     if (fstat(fd, &before) == 0 && !S_ISREG(before.st_mode)) {
@@ -157,15 +160,18 @@ SaveResult saveBook(const char* text, int length) {
 
     // One name for every save: the next save clears what a killed one left (under the lock).
     char temporary[PATH_MAX];
-    const bool named = std::snprintf(temporary, sizeof temporary, "%s.tmp", path) < static_cast<int>(sizeof temporary);
+    const bool named = std::snprintf(temporary, sizeof temporary, "%s.tmp", path) <
+                       static_cast<int>(sizeof temporary);
     if (named) unlink(temporary);
-    const int fd =
-        named ? TEMP_FAILURE_RETRY(open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666))
-              : -1;
+    const int fd = named
+                       ? TEMP_FAILURE_RETRY(open(
+                             temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666))
+                       : -1;
     if (fd < 0) return rewriteInPlace(path, text, length, hadFile);
 
     const os::SizeLimitSignalIgnored sizeLimit;
-    bool ok = (!hadFile || keepOwnerAndMode(fd, old)) && writeFully(fd, text, length) == length && fsync(fd) == 0;
+    bool ok = (!hadFile || keepOwnerAndMode(fd, old)) && writeFully(fd, text, length) == length &&
+              fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;

@@ -7,37 +7,32 @@
 #include <cstring>
 #include <cwchar>
 
-#include "os/line_ends.h"
-#include "os/utf16_windows.h"
 #include "contacts/contact_text.h"
 #include "link_target.h"
+#include "os/line_ends.h"
+#include "os/utf16_windows.h"
 
 namespace {
 
 constexpr int fileSize = 2 * textSize;  // a text of textSize bytes with every "\n" as CR LF
 constexpr int pathSize = 4096;
 // What a saved file keeps of the old one's attributes; read-only files are not saved.
-constexpr DWORD keptAttributes =
-    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                 FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // The errno that tells the same as the last Windows error, for the message on standard error.
 int lastErrno() {
     switch (GetLastError()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return ENOENT;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-        return EACCES;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
-    case ERROR_FILENAME_EXCED_RANGE:
-        return ENAMETOOLONG;
-    default:
-        return EIO;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_WRITE_PROTECT: return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+        default: return EIO;
     }
 }
 
@@ -57,7 +52,8 @@ bool writeFully(HANDLE file, const char* from, int count) {
     int done = 0;
     while (done < count) {
         DWORD n = 0;
-        if (!WriteFile(file, from + done, static_cast<DWORD>(count - done), &n, nullptr)) return false;
+        if (!WriteFile(file, from + done, static_cast<DWORD>(count - done), &n, nullptr))
+            return false;
         done += static_cast<int>(n);
     }
     return true;
@@ -73,9 +69,10 @@ bool seek(HANDLE file, LONGLONG offset) {
 }
 
 bool isRegularPath(const wchar_t* path) {
-    const HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return true;  // what cannot be asked is left to the save to find out
+    const HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return true;  // what cannot be asked is left to the save to find out
     BY_HANDLE_FILE_INFORMATION info{};
     const bool regular = isRegularFile(file) && GetFileInformationByHandle(file, &info) &&
                          !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -87,8 +84,8 @@ bool isRegularPath(const wchar_t* path) {
 // file is rewritten in place; a write that fails puts the old bytes back, or removes the file
 // when it made it.
 SaveResult rewriteInPlace(const wchar_t* path, const char* bytes, int length, bool hadFile) {
-    const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {SaveStatus::cannotCreate, lastErrno()};
     if (!isRegularFile(file)) {
         CloseHandle(file);
@@ -103,7 +100,8 @@ SaveResult rewriteInPlace(const wchar_t* path, const char* bytes, int length, bo
         return {SaveStatus::failed, error};
     }
 
-    const bool ok = seek(file, 0) && writeFully(file, bytes, length) && SetEndOfFile(file) && FlushFileBuffers(file);
+    const bool ok = seek(file, 0) && writeFully(file, bytes, length) && SetEndOfFile(file) &&
+                    FlushFileBuffers(file);
     const int error = ok ? 0 : lastErrno();
     if (!ok && hadFile) {
         seek(file, 0);
@@ -124,12 +122,14 @@ ReadStatus readBook(char* text, int& length) {
     std::memset(text, 0, textSize);
     wchar_t name[pathSize];
     os::to_utf16(bookFileName, name, pathSize);
-    const HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(name, GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadStatus::missing
-                                                                                : ReadStatus::openFailed;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                   ? ReadStatus::missing
+                   : ReadStatus::openFailed;
     }
     if (!isRegularFile(file)) {  // a pipe is not waited on, a device not read
         CloseHandle(file);
@@ -159,10 +159,12 @@ SaveResult saveBook(const char* text, int length) {
     // A device or a pipe is never replaced by a plain file.
     if (hadFile && !isRegularPath(path)) return {SaveStatus::notRegularFile, 0};
     // A read-only contact file is not replaced behind its owner's back.
-    if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) return {SaveStatus::cannotCreate, EACCES};
+    if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY))
+        return {SaveStatus::cannotCreate, EACCES};
 
     char bytes[fileSize];
-    const int byteCount = os::split_line_ends(text, length, bytes);  // a text file on Windows holds CR LF
+    const int byteCount =
+        os::split_line_ends(text, length, bytes);  // a text file on Windows holds CR LF
 
     // One name for every save: the next save clears what a killed one left (under the lock).
     wchar_t temporary[pathSize];
@@ -176,7 +178,8 @@ SaveResult saveBook(const char* text, int length) {
     bool ok = writeFully(file, bytes, byteCount) && FlushFileBuffers(file);
     int error = ok ? 0 : lastErrno();
     CloseHandle(file);
-    if (ok && hadFile && (attributes & keptAttributes) && !SetFileAttributesW(temporary, attributes & keptAttributes)) {
+    if (ok && hadFile && (attributes & keptAttributes) &&
+        !SetFileAttributesW(temporary, attributes & keptAttributes)) {
         ok = false;
         error = lastErrno();
     }

@@ -117,6 +117,7 @@ int textWithoutRecord(const char* text, int length, int bodyStart, int bodyEnd, 
     if (bodyStart < 1 || bodyEnd < bodyStart || bodyEnd >= end) return -1;
     int n = 0;
     const bool fits = append(out, n, text, bodyStart - 1) &&
-                      append(out, n, text + bodyEnd + 1, end - bodyEnd - 1) && append(out, n, "\n}");
+                      append(out, n, text + bodyEnd + 1, end - bodyEnd - 1) &&
+                      append(out, n, "\n}");
     return fits ? n : -1;
 }

@@ -31,11 +31,13 @@ bool linkTarget(const char* name, char* path, int size) {
     // Opening follows the whole chain; the handle then names the file at its end. Every file is
     // asked, not only those marked as links: Wine does not mark the Unix links it follows. A
     // missing file, or a dangling link, cannot be opened and keeps its own name.
-    const HANDLE file = CreateFileW(wideName, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const HANDLE file = CreateFileW(wideName, 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return copyName(name, path, size);
     wchar_t target[wideSize];
-    const DWORD length = GetFinalPathNameByHandleW(file, target, wideSize, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const DWORD length =
+        GetFinalPathNameByHandleW(file, target, wideSize, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     CloseHandle(file);
     if (length == 0 || length >= static_cast<DWORD>(wideSize) || !os::to_utf8(target, path, size)) {
         errno = ENAMETOOLONG;

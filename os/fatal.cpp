@@ -11,8 +11,8 @@ namespace os {
 void fatal(std::string_view message) {
     std::cout.flush();
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %.*s\n", program_name().c_str(),
-                 static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "%s: %.*s\n", program_name().c_str(), static_cast<int>(message.size()),
+                 message.data());
     std::exit(1);
 }
 

@@ -1,8 +1,8 @@
 #include "contacts/contact_match.h"
 #include "contacts/contact_text.h"
 #include "phonebook/gui.h"
-#include "phonebook/read_contacts.h"
 #include "phonebook/operations.h"
+#include "phonebook/read_contacts.h"
 
 void comparison(const char* keyName, const char* keyType, structure* cursor, bool& found) {
     char text[textSize];

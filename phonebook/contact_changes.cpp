@@ -6,14 +6,15 @@
 #include "contacts/contact_file.h"
 #include "contacts/contact_match.h"
 #include "contacts/contact_text.h"
-#include "phonebook/save_report.h"
 #include "phonebook/operations.h"
+#include "phonebook/save_report.h"
 
 namespace {
 
 bool busy(const BookLock& lock) {
     if (lock.busy())
-        std::cerr << "phonebook: another phone book keeps \"" << bookFileName << "\" busy; nothing was changed\n";
+        std::cerr << "phonebook: another phone book keeps \"" << bookFileName
+                  << "\" busy; nothing was changed\n";
     return lock.busy();
 }
 
@@ -40,7 +41,9 @@ ChangeOutcome addContact(const char* name, const char* type, const char* number)
             return ChangeOutcome::failed;
         }
         char text[textSize];
-        const int length = status == ReadStatus::tooBig ? -1 : textWithRecord(old, oldLength, name, type, number, text);
+        const int length = status == ReadStatus::tooBig
+                               ? -1
+                               : textWithRecord(old, oldLength, name, type, number, text);
         if (length < 0) return ChangeOutcome::bookFull;
         result = saveBook(text, length);
     }
@@ -57,7 +60,8 @@ ChangeOutcome deleteContact(const char* keyName, const char* keyType) {
         const ReadStatus status = readBook(text, length);
         int bodyStart = 0;
         int bodyEnd = 0;
-        if (!findRecord(text, length, countRecords(text, length), keyName, keyType, bodyStart, bodyEnd))
+        if (!findRecord(text, length, countRecords(text, length), keyName, keyType, bodyStart,
+                        bodyEnd))
             return ChangeOutcome::notFound;
         // The part of a file beyond what was read would be lost.
         if (status == ReadStatus::tooBig) return ChangeOutcome::bookFull;

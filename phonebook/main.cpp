@@ -10,8 +10,9 @@ namespace {
 
 constexpr console::ProgramText phonebook{
     .name = "phonebook",
-    .about = "A personal phone book in one window. The contacts are kept in the file\n"
-             "\"Phone book.txt\" in the directory the program is started from.\n",
+    .about =
+        "A personal phone book in one window. The contacts are kept in the file\n"
+        "\"Phone book.txt\" in the directory the program is started from.\n",
 };
 
 }  // namespace

@@ -56,8 +56,8 @@ void showHelp() {
 void switchSounds() { g1.Sounds(); }
 
 // Indexed by the number buttons1 returns: 0 for a click on no button, then the menu from the top.
-constexpr void (*actions[])() = {doNothing,  newContact,    searchContacts, deleteAll,
-                                 deleteOne,  countContacts, showHelp,       switchSounds};
+constexpr void (*actions[])() = {doNothing, newContact,    searchContacts, deleteAll,
+                                 deleteOne, countContacts, showHelp,       switchSounds};
 
 }  // namespace
 

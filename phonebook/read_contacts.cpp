@@ -9,6 +9,7 @@ void readContacts(char* text, int& length) {
     const ReadStatus status = readBook(text, length);
     if (status == ReadStatus::missing || status == ReadStatus::openFailed)
         console::out() << "ERROR OPENING FILE";
-    if (status != ReadStatus::read && status != ReadStatus::tooBig) console::out() << "ERROR READING FILE";
+    if (status != ReadStatus::read && status != ReadStatus::tooBig)
+        console::out() << "ERROR READING FILE";
     console::out() << std::flush;
 }

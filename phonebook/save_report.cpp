@@ -8,20 +8,19 @@
 
 bool reportSave(const SaveResult& result) {
     switch (result.status) {
-        case SaveStatus::saved:
-            return true;
+        case SaveStatus::saved: return true;
         case SaveStatus::cannotCreate:
             console::out() << " ERROR OPENING FILE !\n\n" << std::flush;
             console::run("pause");
             std::exit(1);
         case SaveStatus::notRegularFile:
             std::cerr << "phonebook: cannot save \"" << bookFileName
-                      << "\": it is no regular file (a pipe, a device or a folder); nothing was changed\n";
+                      << "\": it is no regular file (a pipe, a device or a folder); nothing was "
+                         "changed\n";
             return false;
-        case SaveStatus::failed:
-            break;
+        case SaveStatus::failed: break;
     }
-    std::cerr << "phonebook: cannot save \"" << bookFileName << "\": " << std::strerror(result.error)
-              << "; nothing was changed\n";
+    std::cerr << "phonebook: cannot save \"" << bookFileName
+              << "\": " << std::strerror(result.error) << "; nothing was changed\n";
     return false;
 }

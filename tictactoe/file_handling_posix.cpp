@@ -15,7 +15,8 @@ const char recordLineEnd[] = "\n";
 // Appending, so that two games ending at once each add their entry whole. A pipe is not waited
 // on, and only a regular file is taken: never a device, a pipe or a folder.
 int openRecord() {
-    const int record = TEMP_FAILURE_RETRY(open("b.txt", O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC));
+    const int record =
+        TEMP_FAILURE_RETRY(open("b.txt", O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (record == -1 || (fstat(record, &st) == 0 && S_ISREG(st.st_mode))) return record;
     close(record);
@@ -42,7 +43,8 @@ bool appendEntry(int record, const char* entry, std::size_t length) {
     const ssize_t n = TEMP_FAILURE_RETRY(write(record, bytes, gap + length));
     if (n == static_cast<ssize_t>(gap + length)) return true;
     if (n > 0 && ftruncate(record, st.st_size) != 0) {
-        std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry: " << std::strerror(errno) << '\n';
+        std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry: " << std::strerror(errno)
+                  << '\n';
     }
     return false;
 }

@@ -18,12 +18,12 @@ HANDLE handleOf(int record) { return reinterpret_cast<HANDLE>(_get_osfhandle(rec
 
 // Cuts off what a failed append wrote; the append-only handle cannot.
 void cutBack(LONGLONG size) {
-    const HANDLE file = CreateFileW(L"b.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(L"b.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     LARGE_INTEGER at{};
     at.QuadPart = size;
-    const bool cut = file != INVALID_HANDLE_VALUE && SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
-                     SetEndOfFile(file);
+    const bool cut = file != INVALID_HANDLE_VALUE &&
+                     SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     if (!cut) std::cerr << "tictactoe: \"b.txt\" keeps part of this run's entry\n";
 }
@@ -54,12 +54,14 @@ private:
 // Append-only writing, so that two games ending at once each add their entry whole. Only a
 // file on a disk is taken: never a device, a pipe or a folder.
 int openRecord() {
-    const HANDLE file = CreateFileW(L"b.txt", GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(L"b.txt", GENERIC_READ | FILE_APPEND_DATA,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return -1;
-    const int record = GetFileType(file) == FILE_TYPE_DISK
-                           ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY)
-                           : -1;
+    const int record =
+        GetFileType(file) == FILE_TYPE_DISK
+            ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY)
+            : -1;
     if (record == -1) CloseHandle(file);
     return record;
 }
@@ -84,8 +86,9 @@ bool appendEntry(int record, const char* entry, std::size_t length) {
     std::memset(bytes, 0, gap);
     std::memcpy(bytes + gap, entry, length);
     DWORD written = 0;
-    const bool whole = WriteFile(handleOf(record), bytes, static_cast<DWORD>(gap + length), &written, nullptr) &&
-                       written == gap + length;
+    const bool whole =
+        WriteFile(handleOf(record), bytes, static_cast<DWORD>(gap + length), &written, nullptr) &&
+        written == gap + length;
     if (!whole && written > 0) cutBack(size.QuadPart);
     return whole;
 }

@@ -42,7 +42,8 @@ bool onCross(int box, double x, double y) {
     double dx, dy;
     inBox(box, x, y, dx, dy);
     if (std::fabs(dx) > markHalf || std::fabs(dy) > markHalf) return false;
-    return std::fabs(dx - dy) / std::sqrt(2.0) < stroke || std::fabs(dx + dy) / std::sqrt(2.0) < stroke;
+    return std::fabs(dx - dy) / std::sqrt(2.0) < stroke ||
+           std::fabs(dx + dy) / std::sqrt(2.0) < stroke;
 }
 
 bool onRing(int box, double x, double y) {
@@ -60,10 +61,14 @@ std::array<unsigned int, iconSize * iconSize> ticTacToeIcon() {
             const double x = column + 0.5;
             const double y = row + 0.5;
             unsigned int colour = tile;
-            if (outsideRoundedTile(x, y)) colour = transparent;
-            else if (onGrid(x, y)) colour = grid;
-            else if (onCross(1, x, y) || onCross(9, x, y)) colour = cross;
-            else if (onRing(5, x, y) || onRing(3, x, y)) colour = ring;
+            if (outsideRoundedTile(x, y))
+                colour = transparent;
+            else if (onGrid(x, y))
+                colour = grid;
+            else if (onCross(1, x, y) || onCross(9, x, y))
+                colour = cross;
+            else if (onRing(5, x, y) || onRing(3, x, y))
+                colour = ring;
             pixels[row * iconSize + column] = colour;
         }
     }

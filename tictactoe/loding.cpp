@@ -7,17 +7,17 @@
 
 void loding() {
     std::ostream& out = console::out();
-    const char* const blankLine = "          *                                                       *\n";
+    const char* const blankLine =
+        "          *                                                       *\n";
     for (int p = 0; p <= 100; p += 10) {
         out << "          \n\n\n\n\n\n\n\n";
         console::run("color 1b");
         out << "          .*******************************************************.\n"
                "          *           T I C  -        -  T E O                    *\n"
                "          *                     T A C                             *\n"
-            << blankLine
-            << "          *:>:>:>:>:>:>:>:>:> LODING GAME " << p << " %  :<:<:<:<:<:<:<:<:<*\n"
-            << blankLine
-            << "          '*******************************************************'\n";
+            << blankLine << "          *:>:>:>:>:>:>:>:>:> LODING GAME " << p
+            << " %  :<:<:<:<:<:<:<:<:<*\n"
+            << blankLine << "          '*******************************************************'\n";
         console::run("color 1c");
         console::run("cls");
     }

@@ -9,9 +9,10 @@ namespace {
 
 constexpr console::ProgramText tictactoe{
     .name = "tictactoe",
-    .about = "Tic-tac-toe for two players who type their moves on the console, with a board\n"
-             "window. The results are added to the file \"b.txt\" in the directory the game\n"
-             "is started from, when that file exists.\n",
+    .about =
+        "Tic-tac-toe for two players who type their moves on the console, with a board\n"
+        "window. The results are added to the file \"b.txt\" in the directory the game\n"
+        "is started from, when that file exists.\n",
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "kit/graphics.h"
-#include "tictactoe/file_handling.h"
 #include "tictactoe/board_window.h"
+#include "tictactoe/file_handling.h"
 #include "tictactoe/icon.h"
 #include "tictactoe/loding.h"
 #include "tictactoe/pauses.h"
@@ -76,13 +76,19 @@ bool playGame(const char* name1, const char* name2, int& ii, int& a) {
     int player = 1;
     for (;;) {
         console::run("cls");
-        out << "\n" << "\n" << "LET us Play a Game\n\n" << "________________________________\n"
-            << "\n\n\n\n" << "\n";
+        out << "\n"
+            << "\n"
+            << "LET us Play a Game\n\n"
+            << "________________________________\n"
+            << "\n\n\n\n"
+            << "\n";
         out << consoleBoard(board, name1, name2);
         Graphics::line();
-        out << "\n" << "\n";
+        out << "\n"
+            << "\n";
         const char playerMark = player == 1 ? 'X' : 'O';
-        out << "\n" << "\n";
+        out << "\n"
+            << "\n";
         out << "It is  " << (player == 1 ? name1 : name2) << "'s turn." << std::endl;
 
         const int nextMove = readFreeBox(board);
@@ -139,12 +145,17 @@ int playTicTacToe() {
     std::ostream& out = console::out();
     char name1[20];
     char name2[20];
-    out << "\n\n\n" << stars << stars << "\n" << "Enter The Name Of Player 1\n\n\n";
+    out << "\n\n\n"
+        << stars << stars << "\n"
+        << "Enter The Name Of Player 1\n\n\n";
     readName(name1);
-    out << "\n\n\n" << stars << stars << "\n" << "Enter The Name Of Player 2\n\n";
+    out << "\n\n\n"
+        << stars << stars << "\n"
+        << "Enter The Name Of Player 2\n\n";
     readName(name2);
     console::count_pause(longPause);
-    out << "\n" << "\n";
+    out << "\n"
+        << "\n";
 
     int a = 0;
     int ii = 0;

@@ -12,7 +12,8 @@ using Traits = std::char_traits<char>;
 
 // Takes the character of length bytes that opens with lead from in: true when it is whole,
 // valid UTF-8. A byte that breaks the character stays in the input.
-bool takeCharacter(std::streambuf& in, unsigned char lead, std::size_t length, char (&character)[4]) {
+bool takeCharacter(std::streambuf& in, unsigned char lead, std::size_t length,
+                   char (&character)[4]) {
     character[0] = Traits::to_char_type(in.sbumpc());
     for (std::size_t i = 1; i < length; ++i) {
         const int byte = in.sgetc();

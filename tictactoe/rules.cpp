@@ -40,6 +40,7 @@ bool allBoxesTaken(const Board& board) {
 std::string consoleBoard(const Board& board, const char* name1, const char* name2) {
     const auto c = [&board](int box) { return std::string(1, board[box - 1]); };
     const std::string blankPanel = "\t\t|                 \t\n";
+    // clang-format off
     return "\t     |     |     \t\t _________________________________\n"
            "\t   " + c(1) + " | " + c(2) + "   |   " + c(3) + blankPanel +
            "\t_____|_____|_____" "  " "\t\t|   " + name1 + " -> X\t\n"
@@ -49,4 +50,5 @@ std::string consoleBoard(const Board& board, const char* name1, const char* name
            "\t     |     |     " "\t\t|   " + name2 + " -> O\t\n"
            "\t   " + c(7) + " | " + c(8) + "   |   " + c(9) + "  " + blankPanel +
            "\t     |     |     \t\t|_________________________________\n\n";
+    // clang-format on
 }

@@ -31,7 +31,8 @@ int xft_dpi(std::string_view resources) {
         at = end + 1;
         if (!line.starts_with(name)) continue;
         line.remove_prefix(name.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
         // A fractional dpi counts by its whole part.
         return whole_number(line.substr(0, line.find('.')));
     }

@@ -79,7 +79,8 @@ void sdl_tone(int frequency, int ms) {
     SDL_PauseAudioDevice(device, 0);
     sleep_ms(ms);
     // A device that stops taking samples must not hold the program.
-    for (int waited = 0; SDL_GetQueuedAudioSize(device) > 0 && waited < 1000; waited += 2) sleep_ms(2);
+    for (int waited = 0; SDL_GetQueuedAudioSize(device) > 0 && waited < 1000; waited += 2)
+        sleep_ms(2);
     SDL_ClearQueuedAudio(device);
     // The device still plays its last buffer.
     sleep_ms(device_samples * 1000 / sample_rate + 1);

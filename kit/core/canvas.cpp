@@ -19,8 +19,7 @@ void fill_pixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
 
 Colour Canvas::at(int x, int y) const {

@@ -99,7 +99,7 @@ private:
     }
 
     long long rx_, ry_;
-    long long last_flat_x_ = 0;  // the flat part's last column
+    long long last_flat_x_ = 0;          // the flat part's last column
     long long turn_x_ = 0, turn_y_ = 0;  // the steep part's first point
 };
 

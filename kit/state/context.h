@@ -14,8 +14,8 @@ struct Context {
     Screen screen;
     Input input;
     Style style;
-    Icon icon;      // of the windows opened later
-    int scale = 0;  // of the windows opened later
+    Icon icon;                         // of the windows opened later
+    int scale = 0;                     // of the windows opened later
     std::unique_ptr<Backend> backend;  // made for the platform on first use
 };
 

@@ -46,16 +46,21 @@ kit::Colour drawing_pixel() { return kit::pixel_of(kit::style().colour); }
 int initwindow(int width, int height, const char* title, int left, int top, bool, bool closeflag) {
     closegraph(ALL_WINDOWS);
     kit::Context& kit = kit::context();
-    kit::WindowRequest request{std::clamp(width, 1, max_side), std::clamp(height, 1, max_side),
-                               title != nullptr ? title : "", left, top, closeflag, kit.icon,
+    kit::WindowRequest request{std::clamp(width, 1, max_side),
+                               std::clamp(height, 1, max_side),
+                               title != nullptr ? title : "",
+                               left,
+                               top,
+                               closeflag,
+                               kit.icon,
                                kit.scale};
     {
         kit::Screen& s = kit.screen;
         std::lock_guard lock(s.mutex);
         s.canvas = kit::Canvas(request.width, request.height);
         s.dirty = true;
-        s.window = {true, request.width, request.height, left, top, request.title,
-                    s.window.opened + 1};
+        s.window = {true, request.width, request.height,     left,
+                    top,  request.title, s.window.opened + 1};
     }
     kit.style = kit::Style{};
     kit::backend().open(request);
@@ -69,8 +74,7 @@ void closegraph(int) { kit::close_window(); }
 
 void setwindowicon(int width, int height, const unsigned int* argb) {
     if (width <= 0 || height <= 0 || argb == nullptr) return;
-    kit::context().icon = {width, height,
-                           {argb, argb + static_cast<std::size_t>(width) * height}};
+    kit::context().icon = {width, height, {argb, argb + static_cast<std::size_t>(width) * height}};
 }
 
 void setwindowscale(int factor) { kit::context().scale = factor; }

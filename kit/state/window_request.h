@@ -17,7 +17,7 @@ struct WindowRequest {
     int left = 0, top = 0;
     bool closeflag = true;  // the close box ends the program with status 0
     Icon icon;
-    int scale = 0;          // each pixel shown scale x scale; 0 for the desktop's scale
+    int scale = 0;  // each pixel shown scale x scale; 0 for the desktop's scale
 };
 
 struct WindowInfo {

@@ -1,7 +1,7 @@
 #include "kit/testing.h"
 
-#include "context.h"
 #include "backend_headless.h"
+#include "context.h"
 
 namespace kit::testing {
 

@@ -71,7 +71,9 @@ TEST(CommandLine, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
         {{"--scale", "2", "--bogus"}, "unknown option '--bogus'"},
         // What the user typed is shown, never obeyed by their terminal.
         {{"--\x1b]2;owned\x07"}, "unknown option '--^[]2;owned^G'"},
-        {{"--scale=\xc2\x9b" "2J"}, "--scale takes a number from 1 to 4, not '^[[2J'"},
+        {{"--scale=\xc2\x9b"
+          "2J"},
+         "--scale takes a number from 1 to 4, not '^[[2J'"},
     };
     for (const Refused& c : cases) {
         const Parsed run = parse(c.arguments);
@@ -89,7 +91,8 @@ TEST(CommandLine, HelpShowsUsageAboutAndEveryOption) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         EXPECT_EQ(run.result.exit_status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(run.out.starts_with("Usage: phonebook [OPTION]...\nKeeps contacts.\n")) << run.out;
+        EXPECT_TRUE(run.out.starts_with("Usage: phonebook [OPTION]...\nKeeps contacts.\n"))
+            << run.out;
         for (const char* option : {"--scale N", "--help", "--version"}) {
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
         }
@@ -101,7 +104,8 @@ TEST(CommandLine, VersionIsTheProjectsAndComesAlone) {
     EXPECT_EQ(run.result.exit_status, 0);
     EXPECT_EQ(run.out, std::string("phonebook ") + project_version + "\n");
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(std::regex_match(project_version, std::regex(R"(\d+\.\d+\.\d+)"))) << project_version;
+    EXPECT_TRUE(std::regex_match(project_version, std::regex(R"(\d+\.\d+\.\d+)")))
+        << project_version;
 }
 
 }  // namespace

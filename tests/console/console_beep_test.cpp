@@ -35,8 +35,7 @@ std::string child_standard_error() {
         std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     std::vector<std::string> variables{std::string(child_variable) + "=1", "SDL_AUDIODRIVER=alsa"};
     for (char** v = environ; *v != nullptr; ++v)
-        if (!std::string_view(*v).starts_with("DISPLAY="))
-            variables.emplace_back(*v);
+        if (!std::string_view(*v).starts_with("DISPLAY=")) variables.emplace_back(*v);
     std::vector<char*> environment;
     for (std::string& v : variables) environment.push_back(v.data());
     environment.push_back(nullptr);

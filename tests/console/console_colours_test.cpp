@@ -16,7 +16,7 @@ TEST(ConsoleColours, CommandsTakeTwoHexDigits) {
         int foreground;
     };
     const Case cases[] = {
-        {"color 1e", 1, 14}, {"color 0c", 0, 12}, {"color 9a", 9, 10}, {"color 7E", 7, 14},
+        {"color 1e", 1, 14}, {"color 0c", 0, 12},  {"color 9a", 9, 10}, {"color 7E", 7, 14},
         {"color 1", -1, 0},  {"color 1ef", -1, 0}, {"color g1", -1, 0}, {"colour 1e", -1, 0},
         {"color 11", -1, 0},  // the same colour twice would hide the text: refused
     };
@@ -34,8 +34,10 @@ TEST(ConsoleColours, CommandsTakeTwoHexDigits) {
 
 TEST(ConsoleColours, SequencesSetTerminalDefaultsOrTextColours) {
     // Blue background (0, 0, 128), light yellow text (255, 255, 0).
-    EXPECT_EQ(console::detail::default_colours_sequence({1, 14}), "\x1b]11;rgb:00/00/80\x07\x1b]10;rgb:ff/ff/00\x07");
-    EXPECT_EQ(console::detail::default_colours_sequence({7, 8}), "\x1b]11;rgb:c0/c0/c0\x07\x1b]10;rgb:80/80/80\x07");
+    EXPECT_EQ(console::detail::default_colours_sequence({1, 14}),
+              "\x1b]11;rgb:00/00/80\x07\x1b]10;rgb:ff/ff/00\x07");
+    EXPECT_EQ(console::detail::default_colours_sequence({7, 8}),
+              "\x1b]11;rgb:c0/c0/c0\x07\x1b]10;rgb:80/80/80\x07");
 }
 
 // Text colours as near as the terminal goes: exact, the nearest of the xterm palette's fixed
@@ -64,7 +66,8 @@ TEST(ConsoleColours, TextColoursFollowTheTerminalsDepth) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(console::detail::text_colours_sequence(c.colours, c.kind), c.sequence)
-            << c.colours.background << ' ' << c.colours.foreground << ' ' << static_cast<int>(c.kind);
+            << c.colours.background << ' ' << c.colours.foreground << ' '
+            << static_cast<int>(c.kind);
     }
 }
 
@@ -81,9 +84,11 @@ TEST(ConsoleColours, TerminalAnswersTellWhetherDefaultsCanBeSet) {
         {"xterm, ended by ST", "\x1b]11;rgb:ffff/ffff/dddd\x1b\\\x1b[?64;1;2;6;22c", true, true},
         {"ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07\x1b[?1;2c", true, true},
         {"attributes only", "\x1b[?1;2c", false, true},
-        {"OSC answer after the attributes", "\x1b[?1;2c\x1b]11;rgb:0000/0000/0000\x07", false, true},
+        {"OSC answer after the attributes", "\x1b[?1;2c\x1b]11;rgb:0000/0000/0000\x07", false,
+         true},
         {"keys typed meanwhile", "k\x1b[A\x1b[?62c", false, true},
-        {"OSC answer, attributes still coming", "\x1b]11;rgb:0000/0000/0000\x07\x1b[?6", true, false},
+        {"OSC answer, attributes still coming", "\x1b]11;rgb:0000/0000/0000\x07\x1b[?6", true,
+         false},
         {"OSC answer cut short", "\x1b]11;rgb:00", false, false},
         {"nothing yet", "", false, false},
     };

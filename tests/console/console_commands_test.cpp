@@ -27,7 +27,8 @@ TEST_F(ConsoleCommandsTest, CommandsAreReportedInOrderAndOnlyClsWritesWhenRedire
     console::run("dir");
     console::count_pause(1000);
     Beep(2500, 50);
-    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"cls", "color 1e", "dir", "count 1000", "beep 2500 50"}));
+    EXPECT_EQ(console.eventNames(),
+              (std::vector<std::string>{"cls", "color 1e", "dir", "count 1000", "beep 2500 50"}));
     // Redirected output: a form feed for the clear, nothing for colours or unknown commands.
     EXPECT_EQ(console.text(), "\f");
     EXPECT_EQ(kit::testing::elapsed_ms(), 50);  // only the tone takes time off a terminal
@@ -47,7 +48,8 @@ TEST_F(ConsoleCommandsTest, PauseAtEndOfInputContinues) {
     console.script("");
     console::run("PAUSE");
     console::run("PAUSE");
-    EXPECT_EQ(console.text(), "Press any key to continue . . . \nPress any key to continue . . . \n");
+    EXPECT_EQ(console.text(),
+              "Press any key to continue . . . \nPress any key to continue . . . \n");
 }
 
 // sync_input discards the rest of the line already read, never a line not yet begun.
@@ -58,12 +60,12 @@ TEST_F(ConsoleCommandsTest, SyncDiscardsOnlyTheRestOfTheLineAlreadyRead) {
         const char* left;
     };
     const Case cases[] = {
-        {"Ann\nBob\n", 3, "Bob\n"},          // the line end after a name
-        {"Ann Lee\nBob\n", 3, "Bob\n"},      // the rest of a long line
-        {"\nBob\n", 1, "Bob\n"},             // a whole line was read: nothing more goes
-        {"Ann\nBob\n", 0, "Ann\nBob\n"},     // nothing read yet
-        {"Ann", 1, ""},                      // last line without a line end
-        {"", 0, ""},                         // end of input: returns at once
+        {"Ann\nBob\n", 3, "Bob\n"},       // the line end after a name
+        {"Ann Lee\nBob\n", 3, "Bob\n"},   // the rest of a long line
+        {"\nBob\n", 1, "Bob\n"},          // a whole line was read: nothing more goes
+        {"Ann\nBob\n", 0, "Ann\nBob\n"},  // nothing read yet
+        {"Ann", 1, ""},                   // last line without a line end
+        {"", 0, ""},                      // end of input: returns at once
     };
     for (const Case& c : cases) {
         console.script(c.input);
@@ -92,15 +94,17 @@ TEST_F(ConsoleCommandsTest, SkippedCountingIsStillReported) {
     console::count_pause(100'000'000'000L);  // would take minutes if counted
     console::testing::skip_counting(false);
     console::count_pause(10'000);
-    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"count 100000000000", "count 10000"}));
+    EXPECT_EQ(console.eventNames(),
+              (std::vector<std::string>{"count 100000000000", "count 10000"}));
 }
 
 TEST_F(ConsoleCommandsTest, BeepTakesItsTimeOnTheVirtualClock) {
     Beep(2500, 50);
-    Beep(0, 100);   // silence still takes the time
+    Beep(0, 100);  // silence still takes the time
     Beep(440, 0);
     EXPECT_EQ(kit::testing::elapsed_ms(), 150);
-    EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"beep 2500 50", "beep 0 100", "beep 440 0"}));
+    EXPECT_EQ(console.eventNames(),
+              (std::vector<std::string>{"beep 2500 50", "beep 0 100", "beep 440 0"}));
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST(ConsoleKey, ReadsTheBytesOfExactlyOneKey) {
     };
     for (const Case& c : cases) {
         Typing typing{c.typed};
-        EXPECT_EQ(console::detail::read_key([&](int timeout) { return typing.next(timeout); }), c.key)
+        EXPECT_EQ(console::detail::read_key([&](int timeout) { return typing.next(timeout); }),
+                  c.key)
             << c.name;
         EXPECT_EQ(typing.rest(), c.left) << c.name;
     }
@@ -91,7 +92,8 @@ TEST(ConsoleKey, WindowsPauseTakesAKeyPressNotAModifier) {
         {"Windows key", {true, 0x5b}, false},
         {"Num Lock", {true, 0x90}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(console::detail::is_pause_key(c.event), c.ends_pause) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(console::detail::is_pause_key(c.event), c.ends_pause) << c.name;
 }
 
 }  // namespace

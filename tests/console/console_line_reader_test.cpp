@@ -13,7 +13,9 @@ namespace {
 
 const std::string longLine(1 << 20, 'x');  // far longer than a piece
 
-std::string rest(console::LineReader& reader) { return {std::istreambuf_iterator<char>(&reader), {}}; }
+std::string rest(console::LineReader& reader) {
+    return {std::istreambuf_iterator<char>(&reader), {}};
+}
 
 TEST(ConsoleLineReader, ALongLineIsHeldOnePieceAtATime) {
     std::stringbuf source(longLine + "\nBob\n");
@@ -35,7 +37,8 @@ TEST(ConsoleLineReader, DiscardDropsTheRestOfTheLineBegunAndNoMore) {
     };
     const Case cases[] = {
         {"rest of a long line", "ab" + longLine + "\nBob\n", 1, "Bob\n"},
-        {"long line, only its end left", longLine + "\nBob\n", static_cast<int>(longLine.size()), "Bob\n"},
+        {"long line, only its end left", longLine + "\nBob\n", static_cast<int>(longLine.size()),
+         "Bob\n"},
         {"line end left", "Ann\nBob\n", 3, "Bob\n"},
         {"whole line read", "Ann\nBob\n", 4, "Bob\n"},
         {"nothing read yet", longLine + "\nBob\n", 0, longLine + "\nBob\n"},

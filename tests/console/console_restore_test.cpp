@@ -46,8 +46,9 @@ TEST(ConsoleTerminal, AFailedRestoreOfTheTerminalIsSaid) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     // The hang-up ends the program by its signal, after the restore.
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
-    EXPECT_EQ(error, std::string(program_invocation_short_name) +
-                         ": cannot restore the terminal's settings (type 'reset' to restore them)\n");
+    EXPECT_EQ(error,
+              std::string(program_invocation_short_name) +
+                  ": cannot restore the terminal's settings (type 'reset' to restore them)\n");
 }
 
 }  // namespace

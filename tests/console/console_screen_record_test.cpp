@@ -21,13 +21,15 @@ TEST(ConsoleScreenRecord, VisibleIsWhatFitsOnTheScreen) {
         {"the cursor's empty line takes a row", "a\nb\nc\n", 3, 10, "b\nc\n"},
         {"scrolled", "1\n2\n3\n4\n5", 3, 10, "3\n4\n5"},
         {"a wrapped line takes two rows", "1\n2\n0123456789ab\nc", 3, 10, "0123456789ab\nc"},
-        {"a line as wide as the screen takes one row", "1\n0123456789\nc", 3, 10, "1\n0123456789\nc"},
+        {"a line as wide as the screen takes one row", "1\n0123456789\nc", 3, 10,
+         "1\n0123456789\nc"},
         {"a tab reaches the next stop", "1\n\tabc\nc", 3, 10, "\tabc\nc"},
         {"a UTF-8 character is one column", "1\n\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\nc", 3, 5,
          "1\n\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\nc"},
-        {"bells and zero bytes are not written again", std::string("\aThe Box\a\n\0\0x", 13), 3, 10, "The Box\nx"},
-        {"the cursor's line shows though it overfills the screen", "1\n" + std::string(40, 'z'), 3, 10,
-         std::string(40, 'z')},
+        {"bells and zero bytes are not written again", std::string("\aThe Box\a\n\0\0x", 13), 3, 10,
+         "The Box\nx"},
+        {"the cursor's line shows though it overfills the screen", "1\n" + std::string(40, 'z'), 3,
+         10, std::string(40, 'z')},
     };
     for (const Case& c : cases) {
         console::ScreenRecord record(1024);

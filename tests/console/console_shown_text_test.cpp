@@ -15,6 +15,7 @@ TEST(ShownText, ControlsAreWrittenVisiblyAndEverythingElseStays) {
         std::string text;
         std::string shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"entries: line ends, Tabs and zero bytes stay", "Ann\t20\n\0Bob 10\n\0"s, "Ann\t20\n\0Bob 10\n\0"s},
         {"clear screen", "\x1b[2J\x1b[H", "^[[2J^[[H"},
@@ -32,6 +33,7 @@ TEST(ShownText, ControlsAreWrittenVisiblyAndEverythingElseStays) {
         {"a character cut at the end", "Ann \xe2\x82", "Ann \xe2\xef\xbf\xbd"},
         {"Latin-1 letters stay as they are", "Jos\xe9", "Jos\xe9"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(console::shown_text(c.text), c.shown) << c.what;
     }

@@ -17,7 +17,8 @@ TEST(TerminalKind, TerminfoAndColortermDecideSequencesAndColourDepth) {
     };
     const TerminfoEntry xterm{.found = true, .clears = true, .colours = 8};
     const TerminfoEntry xterm_256{.found = true, .clears = true, .colours = 256};
-    const TerminfoEntry xterm_direct{.found = true, .clears = true, .colours = 16777216, .direct_colour = true};
+    const TerminfoEntry xterm_direct{
+        .found = true, .clears = true, .colours = 16777216, .direct_colour = true};
     const TerminfoEntry vt100{.found = true, .clears = true, .colours = -1};
     const TerminfoEntry dumb{.found = true, .clears = false, .colours = -1};
     const TerminfoEntry unknown{};  // no TERM, or one the database does not know

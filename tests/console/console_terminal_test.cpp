@@ -69,7 +69,8 @@ TerminalRun run_on_terminal(const std::function<void()>& child,
         const ssize_t got = read(master, chunk, sizeof chunk);
         if (got <= 0) break;  // the child has gone
         run.output.append(chunk, static_cast<std::size_t>(got));
-        if (run.output.ends_with(colour_query) && write(master, answer.data(), answer.size()) < 0) ADD_FAILURE();
+        if (run.output.ends_with(colour_query) && write(master, answer.data(), answer.size()) < 0)
+            ADD_FAILURE();
         if (type) {
             const std::string keys = type(run.output);
             if (!keys.empty() && write(master, keys.data(), keys.size()) < 0) ADD_FAILURE();
@@ -98,8 +99,9 @@ const std::string clear = console::detail::clear_sequence;
 TEST(ConsoleTerminal, ColoursSetTheDefaultsOfATerminalThatHasThem) {
     // Text goes out in the terminal's defaults, which the colour commands set: no repaint.
     const TerminalRun run = run_on_terminal(colour_then_clear, {}, xterm_answer);
-    EXPECT_EQ(run.output, "text" + colour_query + console::detail::default_colours_sequence({1, 14}) + clear +
-                              "last" + console::detail::default_colours_sequence({2, 10}) + restore);
+    EXPECT_EQ(run.output, "text" + colour_query +
+                              console::detail::default_colours_sequence({1, 14}) + clear + "last" +
+                              console::detail::default_colours_sequence({2, 10}) + restore);
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
 }
 
@@ -116,14 +118,18 @@ TEST(ConsoleTerminal, ColoursRepaintWhatATerminalWithoutDefaultsShows) {
             console::run("color 2a");
             std::exit(0);
         },
-        [](const std::string& seen) { return seen.ends_with("name?\a\r\n") ? std::string("Ann\n") : std::string(); });
+        [](const std::string& seen) {
+            return seen.ends_with("name?\a\r\n") ? std::string("Ann\n") : std::string();
+        });
     using console::detail::TerminalKind;
-    const std::string yellow_on_blue = console::detail::text_colours_sequence({1, 14}, TerminalKind::direct_colour);
+    const std::string yellow_on_blue =
+        console::detail::text_colours_sequence({1, 14}, TerminalKind::direct_colour);
     const std::string light_green_on_green =
         console::detail::text_colours_sequence({2, 10}, TerminalKind::direct_colour);
-    EXPECT_EQ(run.output, "gone" + clear + "name?\a\r\nAnn\r\n" + colour_query + yellow_on_blue + clear +
-                              "name?\r\nAnn\r\n" + "1\r\n2\r\n3\r\n4\r\n5" + light_green_on_green + clear +
-                              "Ann\r\n1\r\n2\r\n3\r\n4\r\n5" + restore);
+    EXPECT_EQ(run.output, "gone" + clear + "name?\a\r\nAnn\r\n" + colour_query + yellow_on_blue +
+                              clear + "name?\r\nAnn\r\n" + "1\r\n2\r\n3\r\n4\r\n5" +
+                              light_green_on_green + clear + "Ann\r\n1\r\n2\r\n3\r\n4\r\n5" +
+                              restore);
 }
 
 // Terminals that take no control sequence, or of which terminfo knows nothing: neither a
@@ -134,8 +140,10 @@ TEST(ConsoleTerminal, NoSequenceForADumbTerminalOrAnUnknownOne) {
         const char* what;
         const char* term;  // nullptr: unset
     };
-    const Case cases[] = {
-        {"TERM=dumb", "dumb"}, {"no TERM", nullptr}, {"empty TERM", ""}, {"not in terminfo", "no-such-terminal"}};
+    const Case cases[] = {{"TERM=dumb", "dumb"},
+                          {"no TERM", nullptr},
+                          {"empty TERM", ""},
+                          {"not in terminfo", "no-such-terminal"}};
     for (const Case& c : cases) {
         const TerminalRun run = run_on_terminal([&c] {
             if (c.term != nullptr) {
@@ -234,11 +242,13 @@ TEST(ConsoleTerminal, PauseWaitsForOneKeyWithoutEchoAndRestoresLineMode) {
             console::run("PAUSE");
             termios mode;
             tcgetattr(STDIN_FILENO, &mode);
-            std::printf("%s", (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO) ? "line mode" : "raw");
+            std::printf("%s",
+                        (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO) ? "line mode" : "raw");
             std::exit(0);
         },
         [](const std::string& seen) {
-            return seen.ends_with("Press any key to continue . . . ") ? std::string("k") : std::string();
+            return seen.ends_with("Press any key to continue . . . ") ? std::string("k")
+                                                                      : std::string();
         });
     EXPECT_EQ(run.output, "Press any key to continue . . . \r\nline mode");
 }
@@ -250,7 +260,8 @@ TEST(ConsoleTerminal, EachKeyPassesExactlyOnePause) {
         std::string key;
     };
     const Case cases[] = {
-        {"up arrow", "\x1b[A"}, {"F5", "\x1b[15~"}, {"e acute", "\xc3\xa9"}, {"letter", "k"}, {"Escape", "\x1b"},
+        {"up arrow", "\x1b[A"}, {"F5", "\x1b[15~"}, {"e acute", "\xc3\xa9"},
+        {"letter", "k"},        {"Escape", "\x1b"},
     };
     for (const Case& c : cases) {
         // The key at the first pause; once the child has looked for bytes left, "q" at the second.
@@ -281,7 +292,9 @@ TEST(ConsoleTerminal, SyncDiscardsKeysTypedAhead) {
             std::printf(poll(&typed, 1, 0) == 0 ? " flushed" : " kept");
             std::exit(0);
         },
-        [](const std::string& seen) { return seen == "ready" ? std::string("typed ahead\n") : std::string(); });
+        [](const std::string& seen) {
+            return seen == "ready" ? std::string("typed ahead\n") : std::string();
+        });
     EXPECT_TRUE(run.output.ends_with(" flushed")) << run.output;
 }
 

@@ -21,6 +21,8 @@ inline std::string bookFileBytes() {
 inline int strayFiles() {
     int n = 0;
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        if (entry.path().filename() != "Phone book.txt" && entry.path().filename() != "Phone book.txt.lock") ++n;
+        if (entry.path().filename() != "Phone book.txt" &&
+            entry.path().filename() != "Phone book.txt.lock")
+            ++n;
     return n;
 }

@@ -95,7 +95,8 @@ TEST(StoreFile, ReadTakesTheWholeFileWithWindowsLineEndsJoined) {
         {"lone CR", "a\rb\r\r\n\r", ReadStatus::read, "a\rb\r\n\r"},
         {"exactly full", full, ReadStatus::read, full},
         {"one byte too big", full + "}", ReadStatus::tooBig, full},
-        {"CR LF too big", repeated(".\r\n", 4667), ReadStatus::tooBig, repeated(".\n", 4666) + ".\r"},
+        {"CR LF too big", repeated(".\r\n", 4667), ReadStatus::tooBig,
+         repeated(".\n", 4666) + ".\r"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +123,8 @@ TEST(StoreFile, UnreadableFilesGiveAnEmptyText) {
     EXPECT_EQ(inChild([] {
                   if (!dropRoot()) return 2;
                   ReadStatus childStatus{};
-                  return readText(childStatus) == "" && childStatus == ReadStatus::openFailed ? 0 : 1;
+                  return readText(childStatus) == "" && childStatus == ReadStatus::openFailed ? 0
+                                                                                              : 1;
               }),
               0);
 }
@@ -188,7 +190,10 @@ TEST(StoreFile, OnlyARegularFileIsReadOrSaved) {
          [] { return mkfifo("pipe", 0600) == 0 && symlink("pipe", "Phone book.txt") == 0; }},
         // A device of our own (the null device's numbers), never the system's.
         {"link to a character device",
-         [] { return mknod("device", S_IFCHR | 0666, makedev(1, 3)) == 0 && symlink("device", "Phone book.txt") == 0; }},
+         [] {
+             return mknod("device", S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    symlink("device", "Phone book.txt") == 0;
+         }},
         {"folder", [] { return mkdir("Phone book.txt", 0700) == 0; }},
     };
     for (const Case& c : cases) {
@@ -205,7 +210,8 @@ TEST(StoreFile, OnlyARegularFileIsReadOrSaved) {
         ReadStatus status{};
         EXPECT_EQ(readText(status), "");
         EXPECT_EQ(status, ReadStatus::readFailed);
-        EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::notRegularFile);
+        EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status,
+                  SaveStatus::notRegularFile);
         alarm(0);
         struct stat after {};
         stat("Phone book.txt", &after);
@@ -230,7 +236,10 @@ TEST(StoreFile, SaveKeepsTheOwnerAndGroup) {
     EXPECT_EQ(st.st_gid, 65534u);
     EXPECT_EQ(inChild([] {
                   if (!dropRoot()) return 2;
-                  return saveBook(oldBook.data(), static_cast<int>(oldBook.size())).status == SaveStatus::saved ? 0 : 1;
+                  return saveBook(oldBook.data(), static_cast<int>(oldBook.size())).status ==
+                                 SaveStatus::saved
+                             ? 0
+                             : 1;
               }),
               0);
     EXPECT_EQ(bookFileBytes(), oldBook);
@@ -281,7 +290,8 @@ TEST(StoreFile, SaveGoesThroughSymbolicLinks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* made : {"Phone book.txt", "hops", "synced"}) std::filesystem::remove_all(made);
+        for (const char* made : {"Phone book.txt", "hops", "synced"})
+            std::filesystem::remove_all(made);
         std::filesystem::create_directory("synced");
         std::filesystem::create_directory("hops");
         if (c.targetExists) {
@@ -290,7 +300,8 @@ TEST(StoreFile, SaveGoesThroughSymbolicLinks) {
         }
         for (const auto& [link, to] : c.links) std::filesystem::create_symlink(to, link);
 
-        EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status, SaveStatus::saved);
+        EXPECT_EQ(saveBook(newBook.data(), static_cast<int>(newBook.size())).status,
+                  SaveStatus::saved);
         EXPECT_EQ(fileBytes(target), newBook);
         for (const auto& [link, to] : c.links) {
             ASSERT_TRUE(std::filesystem::is_symlink(link)) << link;
@@ -335,7 +346,8 @@ TEST(StoreFile, ReadOnlyDirectoryRewritesAWritableFileInPlace) {
         chmod(folder, 0555);
         EXPECT_EQ(inChild([&c] {
                       if (!dropRoot()) return 2;
-                      const SaveResult saved = saveBook(c.text.data(), static_cast<int>(c.text.size()));
+                      const SaveResult saved =
+                          saveBook(c.text.data(), static_cast<int>(c.text.size()));
                       return saved.status == SaveStatus::saved ? 0 : 1;
                   }),
                   0);
@@ -398,12 +410,14 @@ TEST(StoreFile, SaveOnAFullDiskKeepsTheOldFile) {
         const int result = inChild([&here, readOnlyFolder] {
             if (unshare(CLONE_NEWNS) != 0 ||
                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount("tmpfs", here.c_str(), "tmpfs", 0, "size=16k") != 0 || chdir(here.c_str()) != 0)
+                mount("tmpfs", here.c_str(), "tmpfs", 0, "size=16k") != 0 ||
+                chdir(here.c_str()) != 0)
                 return 77;
             writeBookFile(oldBook);
             std::ofstream filler("filler", std::ios::binary);
             const std::string block(1024, 'f');
-            for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), block.size()) << std::flush;
+            for (int i = 0; i < 64 && filler; ++i)
+                filler.write(block.data(), block.size()) << std::flush;
             filler.close();
             if (readOnlyFolder &&
                 (chmod("Phone book.txt", 0666) != 0 || chmod(".", 0555) != 0 || !dropRoot()))

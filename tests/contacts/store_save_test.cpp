@@ -22,7 +22,8 @@ TEST(StoreSave, AFolderIsNeitherReadNorReplaced) {
     int length = -1;
     EXPECT_NE(readBook(text, length), ReadStatus::read);
     EXPECT_EQ(length, 0);
-    EXPECT_EQ(saveBook(book.data(), static_cast<int>(book.size())).status, SaveStatus::notRegularFile);
+    EXPECT_EQ(saveBook(book.data(), static_cast<int>(book.size())).status,
+              SaveStatus::notRegularFile);
     EXPECT_TRUE(std::filesystem::is_directory("Phone book.txt"));
     EXPECT_EQ(strayFiles(), 0);
 }

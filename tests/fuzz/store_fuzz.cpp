@@ -25,7 +25,8 @@ int slashes(const char* text, int length) {
 void fieldFrom(const uint8_t* data, size_t size, size_t from, int maxLength, char* field) {
     int n = 0;
     for (size_t i = from; i < size && n < maxLength; ++i)
-        if (data[i] != 0 && std::strchr("`/()}", data[i]) == nullptr) field[n++] = static_cast<char>(data[i]);
+        if (data[i] != 0 && std::strchr("`/()}", data[i]) == nullptr)
+            field[n++] = static_cast<char>(data[i]);
     field[n] = 0;
 }
 

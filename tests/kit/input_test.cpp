@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "kit/graphics.h"
 #include "key_codes_sdl.h"
+#include "kit/graphics.h"
 #include "kit/testing.h"
 
 namespace {

@@ -14,6 +14,7 @@ TEST(Win32KeyCodes, KeysGiveTheirCodesAndExtendedKeysZeroFirst) {
     const struct {
         unsigned key;
         std::vector<int> codes;
+        // clang-format off
     } cases[] = {
         {VK_BACK, {8}},        {VK_TAB, {9}},         {VK_RETURN, {13}},     {VK_ESCAPE, {27}},
         {VK_UP, {0, 72}},      {VK_DOWN, {0, 80}},    {VK_LEFT, {0, 75}},    {VK_RIGHT, {0, 77}},
@@ -24,6 +25,7 @@ TEST(Win32KeyCodes, KeysGiveTheirCodesAndExtendedKeysZeroFirst) {
         {'A', {}},             {VK_SPACE, {}},        {VK_NUMPAD5, {}},      {VK_SHIFT, {}},
         {VK_F13, {}},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(kit::virtual_key_codes(c.key), c.codes) << c.key;
 }
 
@@ -31,6 +33,7 @@ TEST(Win32KeyCodes, CharactersGiveTheirLatin1CodeAndControlCharactersNothing) {
     const struct {
         unsigned unit;
         std::optional<int> code;
+        // clang-format off
     } cases[] = {
         {'a', 'a'}, {' ', ' '}, {'~', '~'}, {0xe9, 0xe9}, {0xff, 0xff},
         // The keys above give these; Ctrl with a letter or Backspace types the rest.
@@ -39,6 +42,7 @@ TEST(Win32KeyCodes, CharactersGiveTheirLatin1CodeAndControlCharactersNothing) {
         // Beyond Latin-1: the euro sign, half of a surrogate pair.
         {0x20ac, std::nullopt}, {0xd83d, std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(kit::character_code(c.unit), c.code) << c.unit;
 }
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "primitives.h"
 #include "kit_picture.h"
+#include "primitives.h"
 
 namespace {
 
@@ -40,16 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
     KitPrimitives, KitExtremeShapeTest,
     ::testing::Values(
         ShapeCase{"RectangleFarBelow",
-                  [](kit::Canvas& c) { kit::draw_rectangle(c, {1, INT_MAX, 4, INT_MAX}, ink); },
+                  [](kit::Canvas& c) {
+                      kit::draw_rectangle(c, {1, INT_MAX, 4, INT_MAX}, ink);
+                  },
                   blank},
         ShapeCase{"RectangleFarAbove",
-                  [](kit::Canvas& c) { kit::draw_rectangle(c, {1, INT_MIN, 4, INT_MIN}, ink); },
+                  [](kit::Canvas& c) {
+                      kit::draw_rectangle(c, {1, INT_MIN, 4, INT_MIN}, ink);
+                  },
                   blank},
         ShapeCase{"RectangleFromFarAbove",
-                  [](kit::Canvas& c) { kit::draw_rectangle(c, {1, INT_MIN, 4, 2}, ink); },
+                  [](kit::Canvas& c) {
+                      kit::draw_rectangle(c, {1, INT_MIN, 4, 2}, ink);
+                  },
                   {".#..#.", ".#..#.", ".####.", "......"}},
         ShapeCase{"RectangleToFarBelowRight",
-                  [](kit::Canvas& c) { kit::draw_rectangle(c, {2, 1, INT_MAX, INT_MAX}, ink); },
+                  [](kit::Canvas& c) {
+                      kit::draw_rectangle(c, {2, 1, INT_MAX, INT_MAX}, ink);
+                  },
                   {"......", "..####", "..#...", "..#..."}},
         ShapeCase{"RectangleAcrossTheWholeRange",
                   [](kit::Canvas& c) {
@@ -63,13 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"oooooo", "oooooo", "oooooo", "oooooo"}},
         ShapeCase{"BarFromFarAway",
-                  [](kit::Canvas& c) { kit::fill_rect(c, {INT_MIN, 2, 3, INT_MAX}, paint); },
+                  [](kit::Canvas& c) {
+                      kit::fill_rect(c, {INT_MIN, 2, 3, INT_MAX}, paint);
+                  },
                   {"......", "......", "ooo...", "ooo..."}},
         ShapeCase{"CircleWhoseArcCrossesTheCanvas",
-                  [](kit::Canvas& c) { kit::draw_circle(c, {-99997, 1}, 100000, ink); },
+                  [](kit::Canvas& c) {
+                      kit::draw_circle(c, {-99997, 1}, 100000, ink);
+                  },
                   {"...#..", "...#..", "...#..", "...#.."}},
         ShapeCase{"CircleOfTheLargestRadiusFarAway",
-                  [](kit::Canvas& c) { kit::draw_circle(c, {INT_MAX, INT_MAX}, INT_MAX, ink); },
+                  [](kit::Canvas& c) {
+                      kit::draw_circle(c, {INT_MAX, INT_MAX}, INT_MAX, ink);
+                  },
                   blank},
         ShapeCase{"EllipseWhoseEdgeCrossesTheCanvas",
                   [](kit::Canvas& c) {

@@ -195,13 +195,13 @@ TEST_P(KitKnownGlyphTest, GlyphHoldsTheHersheyPointsOfItsFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     KitText, KitKnownGlyphTest,
-    ::testing::Values(KnownGlyph{DEFAULT_FONT, 'A', 18, {9, 21, 1, 0}},
-                      KnownGlyph{DEFAULT_FONT, '.', 10, {5, 2, 4, 1, 5, 0, 6, 1, 5, 2}},
-                      KnownGlyph{TRIPLEX_FONT, '.', 11,
-                                 {5, 3, 4, 2, 4, 1, 5, 0, 6, 0, 7, 1, 7, 2, 6, 3, 5, 3}},
-                      KnownGlyph{SMALL_FONT, '.', 10, {5, 2, 4, 1, 5, 0, 6, 1, 5, 2}},
-                      KnownGlyph{SANS_SERIF_FONT, '.', 8, {4, 5, 3, 4, 4, 3, 5, 4, 4, 5}},
-                      KnownGlyph{GOTHIC_FONT, '.', 12, {6, 3, 4, 1, 6, 0, 8, 1, 6, 3}},
-                      KnownGlyph{SCRIPT_FONT, '*', 17, {10, 21, 10, 9}}));
+    ::testing::Values(
+        KnownGlyph{DEFAULT_FONT, 'A', 18, {9, 21, 1, 0}},
+        KnownGlyph{DEFAULT_FONT, '.', 10, {5, 2, 4, 1, 5, 0, 6, 1, 5, 2}},
+        KnownGlyph{TRIPLEX_FONT, '.', 11, {5, 3, 4, 2, 4, 1, 5, 0, 6, 0, 7, 1, 7, 2, 6, 3, 5, 3}},
+        KnownGlyph{SMALL_FONT, '.', 10, {5, 2, 4, 1, 5, 0, 6, 1, 5, 2}},
+        KnownGlyph{SANS_SERIF_FONT, '.', 8, {4, 5, 3, 4, 4, 3, 5, 4, 4, 5}},
+        KnownGlyph{GOTHIC_FONT, '.', 12, {6, 3, 4, 1, 6, 0, 8, 1, 6, 3}},
+        KnownGlyph{SCRIPT_FONT, '*', 17, {10, 21, 10, 9}}));
 
 }  // namespace

@@ -40,7 +40,9 @@ void user(const std::string& title, const std::string& actions) {
 void close_box(const std::string& title) {
     run("/usr/bin/python3 -c \"from Xlib import X, display, protocol\n"
         "d = display.Display(); w = d.create_resource_object('window', int('$(xdotool search "
-        "--name '^" + title + "$' | head -1)'))\n"
+        "--name '^" +
+        title +
+        "$' | head -1)'))\n"
         "p = d.intern_atom('WM_PROTOCOLS'); m = d.intern_atom('WM_DELETE_WINDOW')\n"
         "w.send_event(protocol.event.ClientMessage(window=w, client_type=p, "
         "data=(32, [m, X.CurrentTime, 0, 0, 0])), event_mask=X.NoEventMask); d.sync()\"");

@@ -1,4 +1,5 @@
-// The frame (logo, title bar, work area) and the main menu: its picture, hit test and press feedback.
+// The frame (logo, title bar, work area) and the main menu: its picture, hit test and press
+// feedback.
 #include <vector>
 
 #include "tests/phonebook/gui_test_support.h"
@@ -31,13 +32,13 @@ TEST_F(GuiMenuTest, WindowIsOpenedOnceWithTitleSizeAndPlace) {
 
 TEST_F(GuiMenuTest, FrameShowsLogoTitleBarAndEmptyWorkArea) {
     gui.restore();
-    EXPECT_EQ(getpixel(2, 2), kBlue);             // logo box corner, outside the ellipse
-    EXPECT_EQ(getpixel(92, 35), kLogo);           // ellipse above the word
-    EXPECT_EQ(getpixel(3, 57), kLogo);            // ellipse's left end
+    EXPECT_EQ(getpixel(2, 2), kBlue);    // logo box corner, outside the ellipse
+    EXPECT_EQ(getpixel(92, 35), kLogo);  // ellipse above the word
+    EXPECT_EQ(getpixel(3, 57), kLogo);   // ellipse's left end
     // "TEVRIN'S" in the ellipse's colour on a blue band across the ellipse
     EXPECT_GT(countPixels(20, 51, 100, 64, kLogo), 20);
     EXPECT_GT(countPixels(20, 51, 100, 64, kBlue), 20);
-    EXPECT_EQ(getpixel(100, 119), kSky);          // the line under the logo box
+    EXPECT_EQ(getpixel(100, 119), kSky);  // the line under the logo box
     EXPECT_EQ(getpixel(190, 0), kSky);
     EXPECT_EQ(getpixel(999, 119), kSky);
     EXPECT_GT(countPixels(280, 35, 700, 90, kTitleText), 100);  // "PHONE BOOK"
@@ -127,7 +128,8 @@ TEST_F(GuiMenuTest, PressWithSoundOffKeepsLookAndPausesButIsSilent) {
     kit::testing::press_mouse(WM_LBUTTONDOWN, 20, 210);
     EXPECT_EQ(gui.buttons1(), 1);
     EXPECT_EQ(faces, (std::vector<int>{kDarkGray, kLightGray}));
-    for (const std::string& tone : console.tones()) EXPECT_TRUE(tone.starts_with("beep 0 ")) << tone;
+    for (const std::string& tone : console.tones())
+        EXPECT_TRUE(tone.starts_with("beep 0 ")) << tone;
     EXPECT_EQ(kit::testing::elapsed_ms(), 250);
 }
 

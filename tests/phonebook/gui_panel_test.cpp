@@ -1,4 +1,5 @@
-// Title, flashing messages, the confirmation, the pages with their "MAIN MENU" button and the sound page.
+// Title, flashing messages, the confirmation, the pages with their "MAIN MENU" button and the sound
+// page.
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,7 +157,8 @@ TEST_F(GuiPanelTest, FoundContactShowsItsValuesOverTheBlanks) {
     EXPECT_TRUE(user.waitsPastScript([&] { gui.contDisp("", "", ""); }));
     EXPECT_GT(countPixels(15, 215, 600, 240, kLightGray), 400);  // "NAME : " and its blank
     int blank = nameBand();
-    EXPECT_TRUE(user.waitsPastScript([&] { gui.contDisp("WWWWWWWWWWWWWWWW", "home", "0123456789"); }));
+    EXPECT_TRUE(
+        user.waitsPastScript([&] { gui.contDisp("WWWWWWWWWWWWWWWW", "home", "0123456789"); }));
     EXPECT_GT(nameBand(), blank + 100);
     EXPECT_GT(countPixels(135, 280, 200, 299, kLightGray), 50);
     EXPECT_GT(countPixels(190, 345, 330, 364, kLightGray), 100);
@@ -183,7 +185,8 @@ TEST_F(GuiPanelTest, SoundPageSwitchesOffAndBackOn) {
         EXPECT_EQ(gui.clickTone, v.clickTone);
         EXPECT_EQ(gui.enterTone, v.enterTone);
         ASSERT_EQ(pauses.size(), 3u);
-        EXPECT_EQ(pauses[2], std::make_pair(1000, kWhite));  // white again while the new state shows
+        EXPECT_EQ(pauses[2],
+                  std::make_pair(1000, kWhite));  // white again while the new state shows
         EXPECT_EQ(getpixel(0, 699), kBlue);
         EXPECT_EQ(kit::testing::elapsed_ms(), 1250);
         EXPECT_EQ(console.tones(), std::vector<std::string>{v.tone});

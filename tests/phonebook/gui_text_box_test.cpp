@@ -39,10 +39,10 @@ TEST_F(GuiTextBoxTest, AddFormShowsThreeBoxesAndSaveCancel) {
     EXPECT_EQ(getpixel(5, 650), kRed);  // bottom panel
     EXPECT_EQ(getpixel(0, 699), kWhite);
     EXPECT_EQ(getpixel(999, 460), kWhite);
-    EXPECT_GT(countPixels(15, 215, 100, 235, kLightGray), 20);   // "NAME :"
-    EXPECT_GT(countPixels(15, 285, 100, 305, kLightGray), 20);   // "TYPE :"
-    EXPECT_GT(countPixels(15, 350, 125, 370, kLightGray), 20);   // "NUMBER :"
-    EXPECT_EQ(getpixel(170, 270), kLightGray);  // type box frame
+    EXPECT_GT(countPixels(15, 215, 100, 235, kLightGray), 20);  // "NAME :"
+    EXPECT_GT(countPixels(15, 285, 100, 305, kLightGray), 20);  // "TYPE :"
+    EXPECT_GT(countPixels(15, 350, 125, 370, kLightGray), 20);  // "NUMBER :"
+    EXPECT_EQ(getpixel(170, 270), kLightGray);                  // type box frame
     EXPECT_EQ(getpixel(555, 310), kLightGray);
     EXPECT_EQ(getpixel(230, 340), kLightGray);  // number box frame
     EXPECT_EQ(getpixel(300, 330), kBlue);       // inside the number box
@@ -279,7 +279,8 @@ TEST_F(GuiTextBoxTest, SoundOffFinishesBoxesSilently) {
     int flag = 0;
     ScriptedUser::type("x\r");
     gui.textBox1(text, "NEW CONTACT", 1, flag);
-    for (const std::string& tone : console.tones()) EXPECT_TRUE(tone.starts_with("beep 0 ")) << tone;
+    for (const std::string& tone : console.tones())
+        EXPECT_TRUE(tone.starts_with("beep 0 ")) << tone;
     EXPECT_EQ(kit::testing::elapsed_ms(), 100);
 }
 

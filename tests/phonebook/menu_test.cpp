@@ -83,7 +83,8 @@ TEST_F(MenuLoopTest, DoubleClickOnHelpOpensItOnce) {
 
 TEST_F(MenuLoopTest, ClickDuringPressFeedbackIsTakenByTheNextWait) {
     // A second click on the menu column while the help page builds lies beside "MAIN MENU".
-    kit::testing::on_delay([](int) { kit::testing::press_mouse(WM_LBUTTONDOWN, kMenuX, kSearchY); });
+    kit::testing::on_delay(
+        [](int) { kit::testing::press_mouse(WM_LBUTTONDOWN, kMenuX, kSearchY); });
     user.thenClick(kMenuX, kHelpY);
     user.then([] {
         kit::testing::on_delay({});

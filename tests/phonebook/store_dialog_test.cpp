@@ -14,10 +14,10 @@
 
 #include "console/console.h"
 #include "console/testing.h"
+#include "contacts/contact_text.h"
 #include "kit/graphics.h"
 #include "kit/testing.h"
 #include "phonebook/contact_changes.h"
-#include "contacts/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/operations.h"
 #include "tests/contacts/book_file.h"
@@ -53,9 +53,9 @@ bool showsMessage(const std::string& text) {
         int x, y;
         const char* text;
     };
-    for (const Message& m :
-         {Message{300, 350, "SAVED"}, Message{300, 350, "ERRORs"}, Message{300, 350, "NOT FOUND"},
-          Message{250, 350, "DELETED"}, Message{300, 350, "BOOK FULL"}, Message{300, 350, "NO RECORD"}}) {
+    for (const Message& m : {Message{300, 350, "SAVED"}, Message{300, 350, "ERRORs"},
+                             Message{300, 350, "NOT FOUND"}, Message{250, 350, "DELETED"},
+                             Message{300, 350, "BOOK FULL"}, Message{300, 350, "NO RECORD"}}) {
         if (!text.empty() && text != m.text) continue;
         g1.display3(m.x, m.y, m.text);
         if (picture(330, 439) == shown) return !text.empty();
@@ -95,9 +95,12 @@ TEST_F(StoreDialogTest, AddingSavesTheRecordBehindTheOldData) {
          ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n`Ann/Home(12)\n}"},
         {"same name and type again", exampleBook, "DENTIST\rwork\r9\r",
          ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n`DENTIST/work(9)\n}"},
-        {"no terminator", ".\n`Bob/Work(2)\n", "Ann\rHome\r12\r", ".\n`Bob/Work(2)\n`Ann/Home(12)\n}"},
-        {"windows file", windowsBook, "Ann\rHome\r12\r", ".\n`Bob/Work(2)\n\n`Ann/Home(1)\n`Ann/Home(12)\n}"},
-        {"fields as typed", ".\n}", " O'Hara Lee-2\rHo me\r+55-12\r", ".\n` O'Hara Lee-2/Ho me(+55-12)\n}"},
+        {"no terminator", ".\n`Bob/Work(2)\n", "Ann\rHome\r12\r",
+         ".\n`Bob/Work(2)\n`Ann/Home(12)\n}"},
+        {"windows file", windowsBook, "Ann\rHome\r12\r",
+         ".\n`Bob/Work(2)\n\n`Ann/Home(1)\n`Ann/Home(12)\n}"},
+        {"fields as typed", ".\n}", " O'Hara Lee-2\rHo me\r+55-12\r",
+         ".\n` O'Hara Lee-2/Ho me(+55-12)\n}"},
         {"erased name", ".\n}", "A\b\rHome\r1\r", ".\n`/Home(1)\n}"},
         {"keys the fonts cannot draw", ".\n}", "Zo\xe9\x1b\rHome\r1\xb2\r", ".\n`Zo/Home(1)\n}"},
     };
@@ -190,8 +193,8 @@ TEST_F(StoreDialogTest, SearchShowsEveryMatchInFileOrder) {
     EXPECT_EQ(console.events().front().name, "cls");
 
     // The pages are those of the two matches, with the number's digits only.
-    for (const auto& [page, name, kind, number] :
-         {std::tuple{&firstPage, "Ann", "Home", "1"}, std::tuple{&secondPage, "ANN", "home", "553"}}) {
+    for (const auto& [page, name, kind, number] : {std::tuple{&firstPage, "Ann", "Home", "1"},
+                                                   std::tuple{&secondPage, "ANN", "home", "553"}}) {
         Picture expected;
         user.then([&expected] {
             expected = picture(120, 459);
@@ -214,14 +217,16 @@ struct SearchCase {
 
 TEST_F(StoreDialogTest, SearchEndsInItsMessage) {
     const std::vector<SearchCase> cases = {
-        {"letter case aside", exampleBook, "dentist\rWORK\r", firstButtonX, 1, "", "dentistcount2 :2\n"},
-        {"wrong type", exampleBook, "Dentist\rHome\r", firstButtonX, 0, "NOT FOUND", "Dentistcount2 :2\n"},
+        {"letter case aside", exampleBook, "dentist\rWORK\r", firstButtonX, 1, "",
+         "dentistcount2 :2\n"},
+        {"wrong type", exampleBook, "Dentist\rHome\r", firstButtonX, 0, "NOT FOUND",
+         "Dentistcount2 :2\n"},
         {"trailing space", exampleBook, "Dentist \rWork\r", firstButtonX, 0, "NOT FOUND",
          "Dentist count2 :2\n"},
         {"filtered name", "`O'Hara/Home2(55-12)\n}", "OHara\rHome\r", firstButtonX, 1, "",
          "OHaracount2 :2\n"},
-        {"name as stored", "`O'Hara/Home2(55-12)\n}", "O'Hara\rHome\r", firstButtonX, 0, "NOT FOUND",
-         "O'Haracount2 :2\n"},
+        {"name as stored", "`O'Hara/Home2(55-12)\n}", "O'Hara\rHome\r", firstButtonX, 0,
+         "NOT FOUND", "O'Haracount2 :2\n"},
         {"name of spaces", exampleBook, "  \rWork\r", firstButtonX, 0, "ERRORs", "  count2 :2\n"},
         {"no letter in the type", exampleBook, "Dentist\r12\r", firstButtonX, 0, "ERRORs",
          "Dentistcount2 :0\n"},
@@ -229,8 +234,8 @@ TEST_F(StoreDialogTest, SearchEndsInItsMessage) {
         // Only a new contact's fields are refused for a delimiter: keys are only compared.
         {"delimiter in the name", exampleBook, "Dent/ist\rWork\r", firstButtonX, 0, "NOT FOUND",
          "Dent/istcount2 :2\n"},
-        {"count beyond the records", "`Ann/Ho/me(1)\n}`Ann/Home(2)\n", "Ann\rHome\r", firstButtonX, 1, "",
-         "Anncount2 :2\n"},
+        {"count beyond the records", "`Ann/Ho/me(1)\n}`Ann/Home(2)\n", "Ann\rHome\r", firstButtonX,
+         1, "", "Anncount2 :2\n"},
         {"windows file without terminator", ".\r\n`Ann/Home(1)\r\n`Ann/Home(2)\r\n", "Ann\rHome\r",
          firstButtonX, 2, "", "Anncount2 :2\n"},
     };
@@ -275,10 +280,12 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
         {"only record", "`Ann/Home(1)\n}", "Ann\rHome\r", firstButtonX, "DELETED", "\n\n}"},
         {"first of two", twice, "ANN\rhome\r", firstButtonX, "DELETED",
          ".\n\n`Bob/Work(2)\n`ann/HOME(3)\n\n}"},
-        {"raw name", "`O'Hara/Home2(55-12)\n}", "O'Hara\rHome2\r", firstButtonX, "DELETED", "\n\n}"},
+        {"raw name", "`O'Hara/Home2(55-12)\n}", "O'Hara\rHome2\r", firstButtonX, "DELETED",
+         "\n\n}"},
         {"filtered name", "`O'Hara/Home2(55-12)\n}", "OHara\rHome2\r", firstButtonX, "NOT FOUND",
          "`O'Hara/Home2(55-12)\n}"},
-        {"windows file", windowsBook, "ann\rhome\r", firstButtonX, "DELETED", ".\n`Bob/Work(2)\n\n\n\n}"},
+        {"windows file", windowsBook, "ann\rhome\r", firstButtonX, "DELETED",
+         ".\n`Bob/Work(2)\n\n\n\n}"},
         {"no terminator", ".\n`Ann/Home(1)\n`Bob/Work(2)\n", "Bob\rWork\r", firstButtonX, "DELETED",
          ".\n`Ann/Home(1)\n\n\n}"},
         {"not found", windowsBook, "Ann\rWork\r", firstButtonX, "NOT FOUND", windowsBook},
@@ -306,7 +313,8 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
 
     // A second delete with the same keys removes the other record.
     writeBookFile(twice);
-    for (const char* after : {".\n\n`Bob/Work(2)\n`ann/HOME(3)\n\n}", ".\n\n`Bob/Work(2)\n\n\n\n}"}) {
+    for (const char* after :
+         {".\n\n`Bob/Work(2)\n`ann/HOME(3)\n\n}", ".\n\n`Bob/Work(2)\n\n\n\n}"}) {
         ScriptedUser::type("Ann\rHome\r");
         user.thenClick(firstButtonX, buttonY);
         deleteParticular();
@@ -324,8 +332,10 @@ TEST_F(StoreDialogTest, DeleteOneKeepsWhatAnotherPhoneBookSavedMeanwhile) {
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"a contact added", [] { addContact("Carol", "Home", "3"); }, "DELETED", ".\n\n`Bob/Work(2)\n`Carol/Home(3)\n\n}"},
-        {"the contact deleted", [] { deleteContact("Ann", "Home"); }, "NOT FOUND", ".\n\n`Bob/Work(2)\n\n}"},
+        {"a contact added", [] { addContact("Carol", "Home", "3"); }, "DELETED",
+         ".\n\n`Bob/Work(2)\n`Carol/Home(3)\n\n}"},
+        {"the contact deleted", [] { deleteContact("Ann", "Home"); }, "NOT FOUND",
+         ".\n\n`Bob/Work(2)\n\n}"},
         {"all deleted", [] { deleteAll(); }, "NOT FOUND", ".\n}"},
     };
     for (const Case& c : cases) {
@@ -400,8 +410,9 @@ TEST_F(StoreDialogTest, ReadersTellFailuresAndCountWhatTheyCanRead) {
 
     console.clearText();
     for (const auto& [book, count] :
-         {std::pair{std::string("}"), 0}, std::pair{std::string(".\n}"), 0}, std::pair{std::string(""), 0},
-          std::pair{exampleBook + "`A/B(1)\n", 2}, std::pair{std::string("`A/B(1)\n"), 1},
+         {std::pair{std::string("}"), 0}, std::pair{std::string(".\n}"), 0},
+          std::pair{std::string(""), 0}, std::pair{exampleBook + "`A/B(1)\n", 2},
+          std::pair{std::string("`A/B(1)\n"), 1},
           std::pair{std::string(textSize, '/') + "`A/B(1)\n}", textSize}}) {
         writeBookFile(book);
         EXPECT_EQ(nameCounter(), count) << book.substr(0, 40);
@@ -453,7 +464,8 @@ TEST_F(StoreDialogTest, ReadOnlyFolderSavesInPlace) {
     const std::vector<Case> cases = {
         {"add", newentry, "Ann\rHome\r12\r", "SAVED",
          ".\n`Dentist/Work(123)\n`Taxi Stand-2/Home(987)\n`Ann/Home(12)\n}"},
-        {"delete one", deleteParticular, "Dentist\rWork\r", "DELETED", ".\n\n`Taxi Stand-2/Home(987)\n\n}"},
+        {"delete one", deleteParticular, "Dentist\rWork\r", "DELETED",
+         ".\n\n`Taxi Stand-2/Home(987)\n\n}"},
         {"delete all", forDelete, "", "DELETED", ".\n}"},
     };
     for (const Case& c : cases) {

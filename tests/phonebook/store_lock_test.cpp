@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "contacts/book_lock.h"
-#include "phonebook/contact_changes.h"
 #include "contacts/contact_file.h"
 #include "contacts/contact_text.h"
+#include "phonebook/contact_changes.h"
 #include "tests/contacts/book_file.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_file.h"
@@ -54,17 +54,22 @@ TEST(StoreLock, DeletesAndAddsTogetherLoseNothing) {
     for (int i = 0; i < contacts; ++i) book += "`D" + std::to_string(i) + "/Work(1)\n";
     writeBookFile(book + "}");
     std::thread deleter([] {
-        for (int i = 0; i < contacts; ++i) EXPECT_EQ(deleteContact(("D" + std::to_string(i)).c_str(), "Work"), ChangeOutcome::done);
+        for (int i = 0; i < contacts; ++i)
+            EXPECT_EQ(deleteContact(("D" + std::to_string(i)).c_str(), "Work"),
+                      ChangeOutcome::done);
     });
     std::thread adder([] {
-        for (int i = 0; i < contacts; ++i) EXPECT_EQ(addContact(("A" + std::to_string(i)).c_str(), "Home", "2"), ChangeOutcome::done);
+        for (int i = 0; i < contacts; ++i)
+            EXPECT_EQ(addContact(("A" + std::to_string(i)).c_str(), "Home", "2"),
+                      ChangeOutcome::done);
     });
     deleter.join();
     adder.join();
     const std::string after = bookFileBytes();
     EXPECT_EQ(recordsInFile(), contacts);
     EXPECT_EQ(after.find("`D"), std::string::npos);
-    for (int i = 0; i < contacts; ++i) EXPECT_NE(after.find("`A" + std::to_string(i) + "/Home(2)"), std::string::npos) << i;
+    for (int i = 0; i < contacts; ++i)
+        EXPECT_NE(after.find("`A" + std::to_string(i) + "/Home(2)"), std::string::npos) << i;
 }
 
 // A change waits for one in progress and then works on what that one saved.

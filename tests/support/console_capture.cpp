@@ -26,7 +26,9 @@ void ConsoleCapture::script(const std::string& text) {
     console::testing::attach(input_, output_);
 }
 
-void ConsoleCapture::watch(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
+void ConsoleCapture::watch(std::function<void(std::string_view)> watcher) {
+    watcher_ = std::move(watcher);
+}
 
 std::vector<std::string> ConsoleCapture::eventNames() const {
     std::vector<std::string> names;

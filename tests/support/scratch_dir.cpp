@@ -11,7 +11,8 @@ ScratchDir::ScratchDir() : previous_(fs::current_path()) {
     // std::filesystem alone, so that the tests build on Windows too.
     std::random_device random;
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-        const fs::path candidate = fs::temp_directory_path() / ("scratch-" + std::to_string(random()));
+        const fs::path candidate =
+            fs::temp_directory_path() / ("scratch-" + std::to_string(random()));
         std::error_code error;
         if (fs::create_directory(candidate, error)) path_ = candidate;
     }

@@ -17,7 +17,9 @@ protected:
     }
     void TearDown() override { closegraph(ALL_WINDOWS); }
 
-    static bool colourAt(int x, int y, int colour) { return getpixel(x, y) == converttorgb(colour); }
+    static bool colourAt(int x, int y, int colour) {
+        return getpixel(x, y) == converttorgb(colour);
+    }
     static bool anyInRectangle(int left, int top, int right, int bottom, int colour) {
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
@@ -31,7 +33,8 @@ protected:
 TEST_F(TicTacToeBoardWindowTest, FrameGridAndBorder) {
     Graphics::line();
     // The eight rectangles of the frame, outermost first, seen on each of its four sides.
-    const int colours[8] = {WHITE, WHITE, LIGHTGRAY, LIGHTGRAY, LIGHTGRAY, DARKGRAY, DARKGRAY, DARKGRAY};
+    const int colours[8] = {WHITE,     WHITE,    LIGHTGRAY, LIGHTGRAY,
+                            LIGHTGRAY, DARKGRAY, DARKGRAY,  DARKGRAY};
     for (int k = 0; k < 8; ++k) {
         EXPECT_TRUE(colourAt(300, 50 + k, colours[k])) << "top " << k;
         EXPECT_TRUE(colourAt(300, 380 - k, colours[k])) << "bottom " << k;
@@ -73,8 +76,10 @@ TEST_F(TicTacToeBoardWindowTest, MarksStayInsideTheirBoxesClearOfFrameAndGrid) {
         const int* c = Graphics::crossCorners[box - 1];
         EXPECT_TRUE(c[0] > left && c[2] < right && c[1] > top && c[3] < bottom) << "cross " << box;
         const int* centre = Graphics::circleCentres[box - 1];
-        EXPECT_TRUE(centre[0] - Graphics::circleRadius > left && centre[0] + Graphics::circleRadius < right &&
-                    centre[1] - Graphics::circleRadius > top && centre[1] + Graphics::circleRadius < bottom)
+        EXPECT_TRUE(centre[0] - Graphics::circleRadius > left &&
+                    centre[0] + Graphics::circleRadius < right &&
+                    centre[1] - Graphics::circleRadius > top &&
+                    centre[1] + Graphics::circleRadius < bottom)
             << "circle " << box;
     }
 }

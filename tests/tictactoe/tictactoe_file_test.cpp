@@ -52,7 +52,8 @@ TEST_F(TicTacToeFileTest, ListsEarlierRunsAndAppendsThisOne) {
         writeRecord(c.before);
         console.clearText();
         file(10, 20, "Ann", "Bob");
-        EXPECT_EQ(console.text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing(c.shown) + "SUCESSFULLY WRITTEN \n")
+        EXPECT_EQ(console.text(), "OPENED SUCESSFULLY\nRead SUCESSFULLY\n" + listing(c.shown) +
+                                      "SUCESSFULLY WRITTEN \n")
             << c.what;
         EXPECT_EQ(readRecord(), c.after) << c.what;
     }
@@ -62,8 +63,8 @@ TEST_F(TicTacToeFileTest, ListsEarlierRunsAndAppendsThisOne) {
 TEST_F(TicTacToeFileTest, MissingFileIsReportedAndNeverCreated) {
     console.script("");
     file(10, 20, "Ann", "Bob");
-    EXPECT_EQ(console.text(), "ERROR OPENING\n" + pausePrompt + "ERROR reading\n" + listing("") + "ERROR Writing \n" +
-                          pausePrompt);
+    EXPECT_EQ(console.text(), "ERROR OPENING\n" + pausePrompt + "ERROR reading\n" + listing("") +
+                                  "ERROR Writing \n" + pausePrompt);
     EXPECT_EQ(console.eventNames(), (std::vector<std::string>{"PAUSE", "color 1a", "PAUSE"}));
     EXPECT_FALSE(std::filesystem::exists("b.txt"));
 }
@@ -79,15 +80,24 @@ TEST_F(TicTacToeFileTest, NoPipeDeviceOrFolderIsUsed) {
     };
     const Case cases[] = {
         {"named pipe", [] { ASSERT_EQ(mkfifo("b.txt", 0600), 0); }},
-        {"link to a pipe", [] { ASSERT_EQ(mkfifo("pipe", 0600), 0); std::filesystem::create_symlink("pipe", "b.txt"); }},
+        {"link to a pipe",
+         [] {
+             ASSERT_EQ(mkfifo("pipe", 0600), 0);
+             std::filesystem::create_symlink("pipe", "b.txt");
+         }},
         {"link to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "b.txt"); }},
         {"link to /dev/full", [] { std::filesystem::create_symlink("/dev/full", "b.txt"); }},
         {"folder", [] { std::filesystem::create_directory("b.txt"); }},
-        {"link to a folder", [] { std::filesystem::create_directory("d"); std::filesystem::create_symlink("d", "b.txt"); }},
+        {"link to a folder",
+         [] {
+             std::filesystem::create_directory("d");
+             std::filesystem::create_symlink("d", "b.txt");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            std::filesystem::remove_all(entry.path());
         c.make();
         const auto kind = std::filesystem::status("b.txt").type();
         console.clearText();
@@ -120,7 +130,10 @@ TEST_F(TicTacToeFileTest, WritePastAFileSizeLimitStoresNothing) {
             const rlimit fileSize{limit, limit};
             if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
             file(10, 20, "Ann", "Bob");
-            return console.text().ends_with(listing(std::string(500, 'x')) + "ERROR Writing \n" + pausePrompt) ? 0 : 1;
+            return console.text().ends_with(listing(std::string(500, 'x')) + "ERROR Writing \n" +
+                                            pausePrompt)
+                       ? 0
+                       : 1;
         });
         EXPECT_EQ(status, 0) << c.what;
         EXPECT_EQ(readRecord(), before) << c.what;

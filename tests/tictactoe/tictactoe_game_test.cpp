@@ -24,7 +24,7 @@ const std::string annWinsTopRow = "1 4 2 5 3";
 const std::string bobWinsMiddleRow = "1 4 2 5 9 6";
 const std::string drawnGame = "1 2 3 5 8 4 6 9 7";
 const std::string cornersThenCentre = "1 2 3 4 7 6 9 8 5";  // X completes both diagonals
-const std::string leftColumnLast = "1 2 3 5 4 6 8 9 7";    // X wins with the ninth box
+const std::string leftColumnLast = "1 2 3 5 4 6 8 9 7";     // X wins with the ninth box
 
 class TicTacToeGameTest : public TicTacToeTest {
 protected:
@@ -35,7 +35,8 @@ protected:
     }
 
     // A key for the pause after the opening screens, the names, then the lines given.
-    int play(const std::string& name1, const std::string& name2, const std::vector<std::string>& lines) {
+    int play(const std::string& name1, const std::string& name2,
+             const std::vector<std::string>& lines) {
         std::string all = "\n" + name1 + "\n" + name2 + "\n";
         for (const std::string& line : lines) all += line + "\n";
         console.script(all);
@@ -53,12 +54,14 @@ protected:
         const int* s = Graphics::strikeLines[index];
         const int midX = (s[0] + s[2]) / 2;
         const int midY = (s[1] + s[3]) / 2;
-        const bool middle = darkGrayAt(midX, midY - 1) || darkGrayAt(midX, midY) || darkGrayAt(midX, midY + 1);
+        const bool middle = darkGrayAt(midX, midY - 1) || darkGrayAt(midX, midY) ||
+                            darkGrayAt(midX, midY + 1);
         return darkGrayAt(s[0], s[1]) && middle && darkGrayAt(s[2], s[3]);
     }
     // Where each of the five winner lines starts in the whole output, and where it ends.
     std::vector<std::size_t> winnerLineBounds(const std::string& name, bool ends) const {
-        const std::string lines[] = {".*\n", " *\n", " *  " + name + "  Won The Game \n", " *\n", "***\n"};
+        const std::string lines[] = {".*\n", " *\n", " *  " + name + "  Won The Game \n", " *\n",
+                                     "***\n"};
         std::size_t at = console.text().find(".*\n *\n *  " + name);
         std::vector<std::size_t> bounds;
         for (const std::string& line : lines) {
@@ -98,8 +101,10 @@ TEST_F(TicTacToeGameTest, OpeningShowsTheNoticeWindowThenTheScreensInOrder) {
     EXPECT_EQ(opening[94], "color 1e");
     EXPECT_EQ(opening[102], "PAUSE");
     EXPECT_EQ(opening[103], "cls");
-    const std::string names = "\n\n\n" + std::string(79, '*') + "\n" + std::string(79, '*') + "\n\n";
-    EXPECT_NE(console.text().find("\f" + names + "Enter The Name Of Player 1\n\n\n" + names + "Enter The Name Of Player 2\n\n"),
+    const std::string names =
+        "\n\n\n" + std::string(79, '*') + "\n" + std::string(79, '*') + "\n\n";
+    EXPECT_NE(console.text().find("\f" + names + "Enter The Name Of Player 1\n\n\n" + names +
+                                  "Enter The Name Of Player 2\n\n"),
               std::string::npos);
 }
 
@@ -134,7 +139,8 @@ TEST_F(TicTacToeGameTest, FirstPlayerWinsTheTopRow) {
     // The banner's 14 short pauses, one before each of the five winner lines, the farewell's 10.
     const std::vector<std::size_t> pauses = shortPauses();
     ASSERT_EQ(pauses.size(), 14u + 5u + 10u);
-    EXPECT_EQ(std::vector<std::size_t>(pauses.begin() + 14, pauses.begin() + 19), winnerLineBounds("Ann", false));
+    EXPECT_EQ(std::vector<std::size_t>(pauses.begin() + 14, pauses.begin() + 19),
+              winnerLineBounds("Ann", false));
 
     EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
     EXPECT_TRUE(strikeLineShown(0));
@@ -143,11 +149,13 @@ TEST_F(TicTacToeGameTest, FirstPlayerWinsTheTopRow) {
 
 TEST_F(TicTacToeGameTest, SecondPlayerWinsTheMiddleRow) {
     play("Ann", "Bob", {bobWinsMiddleRow, "n"});
-    EXPECT_NE(console.text().find(".*\n *\n *  Bob  Won The Game \n *\n***\n\n\n" + again), std::string::npos);
+    EXPECT_NE(console.text().find(".*\n *\n *  Bob  Won The Game \n *\n***\n\n\n" + again),
+              std::string::npos);
     // For the second player the pause follows each winner line.
     const std::vector<std::size_t> pauses = shortPauses();
     ASSERT_EQ(pauses.size(), 14u + 5u + 10u);
-    EXPECT_EQ(std::vector<std::size_t>(pauses.begin() + 14, pauses.begin() + 19), winnerLineBounds("Bob", true));
+    EXPECT_EQ(std::vector<std::size_t>(pauses.begin() + 14, pauses.begin() + 19),
+              winnerLineBounds("Bob", true));
     EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 0\n\0Bob 10\n\0"s));
     EXPECT_TRUE(strikeLineShown(4));
     EXPECT_EQ(strikeLinesShown(), 1);
@@ -187,24 +195,30 @@ TEST_F(TicTacToeGameTest, BoardShowsThePositionBeforeEachMoveAndMarksAreDarkGray
     play("Ann", "Bob", {annWinsTopRow, "n"});
     const std::string all = afterNames();
     // Five turns, each on a cleared console with the board; the final position is not written.
-    EXPECT_EQ(occurrences(all, "\f\n\nLET us Play a Game\n\n" + std::string(32, '_') + "\n\n\n\n\n\n\t     |"), 5);
+    EXPECT_EQ(occurrences(all, "\f\n\nLET us Play a Game\n\n" + std::string(32, '_') +
+                                   "\n\n\n\n\n\n\t     |"),
+              5);
     EXPECT_NE(all.find("\t   X | X   |   3\t\t|"), std::string::npos);
     EXPECT_EQ(all.find("\t   X | X   |   X"), std::string::npos);
-    EXPECT_NE(all.find("\t     |     |     \t\t|" + std::string(33, '_') + "\n\n\n\n\n\nIt is  Bob's turn.\n"),
+    EXPECT_NE(all.find("\t     |     |     \t\t|" + std::string(33, '_') +
+                       "\n\n\n\n\n\nIt is  Bob's turn.\n"),
               std::string::npos);
 
     for (int box : {1, 2, 3}) {
         const int* c = Graphics::crossCorners[box - 1];
-        EXPECT_TRUE(darkGrayAt(c[0], c[1]) && darkGrayAt(c[2], c[3]) && darkGrayAt(c[0], c[3]) && darkGrayAt(c[2], c[1]))
+        EXPECT_TRUE(darkGrayAt(c[0], c[1]) && darkGrayAt(c[2], c[3]) && darkGrayAt(c[0], c[3]) &&
+                    darkGrayAt(c[2], c[1]))
             << "cross in box " << box;
     }
     for (int box : {4, 5}) {
         const int* centre = Graphics::circleCentres[box - 1];
-        EXPECT_TRUE(darkGrayAt(centre[0] + 35, centre[1]) && darkGrayAt(centre[0], centre[1] - 35) &&
+        EXPECT_TRUE(darkGrayAt(centre[0] + 35, centre[1]) &&
+                    darkGrayAt(centre[0], centre[1] - 35) &&
                     darkGrayAt(centre[0] - 35, centre[1]) && darkGrayAt(centre[0], centre[1] + 35))
             << "circle in box " << box;
     }
-    EXPECT_FALSE(darkGrayAt(Graphics::circleCentres[6][0] + 35, Graphics::circleCentres[6][1]));  // box 7 stayed free
+    EXPECT_FALSE(darkGrayAt(Graphics::circleCentres[6][0] + 35,
+                            Graphics::circleCentres[6][1]));  // box 7 stayed free
 }
 
 TEST_F(TicTacToeGameTest, MovesTypedAheadOnOneLine) {
@@ -221,7 +235,8 @@ TEST_F(TicTacToeGameTest, TakenBoxesAndNumbersOutsideOneToNineAreRefused) {
     const std::string all = afterNames();
     EXPECT_EQ(occurrences(all, moveMessage), 4);
     // The prompt is not written again: Bob's first turn shows once, followed by the four messages.
-    EXPECT_NE(all.find("It is  Bob's turn.\n" + moveMessage + moveMessage + moveMessage + moveMessage + "\f"),
+    EXPECT_NE(all.find("It is  Bob's turn.\n" + moveMessage + moveMessage + moveMessage +
+                       moveMessage + "\f"),
               std::string::npos);
     EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 10\n\0Bob 0\n\0"s));
 }
@@ -250,7 +265,9 @@ TEST_F(TicTacToeGameTest, PointsAddUpOverAllGamesOfARun) {
     play("Ann", "Bob",
          {annWinsTopRow, "y", bobWinsMiddleRow, "y", drawnGame, "y", cornersThenCentre, "n"});
     EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann 20\n\0Bob 10\n\0"s));
-    EXPECT_EQ(occurrences(afterNames(), "Previously Played Games Record is\n" + std::string(500, '\0')), 1);
+    EXPECT_EQ(
+        occurrences(afterNames(), "Previously Played Games Record is\n" + std::string(500, '\0')),
+        1);
 }
 
 TEST_F(TicTacToeGameTest, AnyAnswerButYEndsTheSeries) {
@@ -266,7 +283,8 @@ TEST_F(TicTacToeGameTest, LongNamesAreCutAfterNineteenCharacters) {
     EXPECT_NE(all.find("It is  ABCDEFGHIJKLMNOPQRS's turn."), std::string::npos);
     EXPECT_NE(all.find("It is  abcdefghijklmnopqrs's turn."), std::string::npos);
     EXPECT_EQ(occurrences(all, moveMessage), 1);
-    EXPECT_EQ(readRecord(), textFileBytes("\0\0ABCDEFGHIJKLMNOPQRS 10\n\0abcdefghijklmnopqrs 0\n\0"s));
+    EXPECT_EQ(readRecord(),
+              textFileBytes("\0\0ABCDEFGHIJKLMNOPQRS 10\n\0abcdefghijklmnopqrs 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
@@ -285,7 +303,8 @@ TEST_F(TicTacToeGameTest, LongNamesAreNeverCutInsideACharacter) {
     EXPECT_NE(all.find("\t\t|   " + repeat(e, 9) + " -> X\t\n"), std::string::npos);
     EXPECT_NE(all.find("\t\t|   " + repeat(euro, 6) + " -> O\t\n"), std::string::npos);
     EXPECT_EQ(occurrences(all, moveMessage), 1);  // the rest of the second name, read as a move
-    EXPECT_EQ(readRecord(), textFileBytes("\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s));
+    EXPECT_EQ(readRecord(),
+              textFileBytes("\0\0"s + repeat(e, 9) + " 10\n\0"s + repeat(euro, 6) + " 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, LongLinesAreReadAsShortOnes) {
@@ -294,17 +313,20 @@ TEST_F(TicTacToeGameTest, LongLinesAreReadAsShortOnes) {
     // text get one message each, and a move behind long white space is taken.
     const std::string tail(100'000, 'x');
     const std::string spaces(100'000, ' ');
-    play("Ann" + tail, "Bob" + tail, {std::string(100'000, '9'), tail + " 5", spaces + annWinsTopRow, "n"});
+    play("Ann" + tail, "Bob" + tail,
+         {std::string(100'000, '9'), tail + " 5", spaces + annWinsTopRow, "n"});
     const std::string all = afterNames();
     EXPECT_EQ(occurrences(all, moveMessage), 3);
     const std::string sixteen = tail.substr(0, 16);
-    EXPECT_EQ(readRecord(), textFileBytes("\0\0Ann"s + sixteen + " 10\n\0Bob"s + sixteen + " 0\n\0"s));
+    EXPECT_EQ(readRecord(),
+              textFileBytes("\0\0Ann"s + sixteen + " 10\n\0Bob"s + sixteen + " 0\n\0"s));
 }
 
 TEST_F(TicTacToeGameTest, NamesKeepNoControlCharacters) {
     // A clipboard write and a title change typed as names reach neither the console nor "b.txt";
     // the controls take none of the 19 bytes.
-    play("\x1b]52;;aGk=\a" + std::string(12, 'a'), "\x1b]0;title\a\x1b[2JBob", {annWinsTopRow, "n"});
+    play("\x1b]52;;aGk=\a" + std::string(12, 'a'), "\x1b]0;title\a\x1b[2JBob",
+         {annWinsTopRow, "n"});
     const std::string all = afterNames();
     EXPECT_EQ(all.find('\x1b'), std::string::npos);
     EXPECT_NE(all.find("It is  ]52;;aGk=aaaaaaaaaa's turn."), std::string::npos);

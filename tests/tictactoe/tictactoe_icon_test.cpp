@@ -32,12 +32,15 @@ TEST(TicTacToeIcon, RoundedTileWithGridAndMarks) {
 TEST(TicTacToeIcon, InstalledPictureIsTheWindowIcon) {
     std::string root = __FILE__;
     root.erase(root.rfind("/tests/"));
-    FILE* pipe = popen(("convert '" + root + "/tictactoe/icon.png' -depth 8 rgba:- 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(
+        ("convert '" + root + "/tictactoe/icon.png' -depth 8 rgba:- 2>/dev/null").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string bytes;
     char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) bytes.append(chunk, got);
-    if (pclose(pipe) != 0 && bytes.empty()) GTEST_SKIP() << "ImageMagick's convert is not available";
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        bytes.append(chunk, got);
+    if (pclose(pipe) != 0 && bytes.empty())
+        GTEST_SKIP() << "ImageMagick's convert is not available";
 
     std::string expected;
     for (unsigned int p : ticTacToeIcon()) {

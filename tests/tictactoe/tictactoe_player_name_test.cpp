@@ -31,6 +31,7 @@ void expectNames(const Case* begin, const Case* end) {
 
 TEST(TicTacToePlayerName, ControlCharactersAreDroppedAndTakeNoRoom) {
     const std::string esc = "\x1b";
+    // clang-format off
     const Case cases[] = {
         {"plain", "Ann\nBob\n", "Ann", "\nBob\n"},
         {"empty line", "\nBob\n", "", "\nBob\n"},
@@ -46,10 +47,12 @@ TEST(TicTacToePlayerName, ControlCharactersAreDroppedAndTakeNoRoom) {
         {"controls leave room for 19 bytes", esc + esc + esc + "[" + as(18) + "bc\n", "[" + as(18), "bc\n"},
         {"a control after 19 bytes stays in the line", as(19) + esc + "\n", as(19), esc + "\n"},
     };
+    // clang-format on
     expectNames(std::begin(cases), std::end(cases));
 }
 
 TEST(TicTacToePlayerName, BytesThatAreNoUtf8AreDropped) {
+    // clang-format off
     const Case cases[] = {
         {"bytes that are never UTF-8", "\xFF" "Ann\xFE", "Ann", ""},
         {"continuation without a lead", "\xA9" "Ann", "Ann", ""},
@@ -61,6 +64,7 @@ TEST(TicTacToePlayerName, BytesThatAreNoUtf8AreDropped) {
         {"lone C1 byte", "\x9B" "31m", "31m", ""},
         {"highest code point stays", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", ""},
     };
+    // clang-format on
     expectNames(std::begin(cases), std::end(cases));
 }
 
@@ -68,6 +72,7 @@ TEST(TicTacToePlayerName, NineteenBytesNeverCutInsideACharacter) {
     const std::string e = "\xC3\xA9";              // two bytes
     const std::string euro = "\xE2\x82\xAC";       // three bytes
     const std::string smile = "\xF0\x9F\x98\x80";  // four bytes
+    // clang-format off
     const Case cases[] = {
         {"ASCII of 19 bytes", as(19) + "\n", as(19), "\n"},
         {"ASCII of 25 bytes", as(25), as(19), as(6)},
@@ -83,6 +88,7 @@ TEST(TicTacToePlayerName, NineteenBytesNeverCutInsideACharacter) {
         {"four-byte character ending at byte 19", as(15) + smile + "b", as(15) + smile, "b"},
         {"broken character where the name is full", as(18) + "\xC3" "b", as(18), "\xC3" "b"},
     };
+    // clang-format on
     expectNames(std::begin(cases), std::end(cases));
 }
 

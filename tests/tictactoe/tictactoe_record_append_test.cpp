@@ -34,7 +34,8 @@ TEST_F(TicTacToeRecordAppendTest, EntriesAppendedTogetherStayWhole) {
     const std::string record = readRecord();
     ASSERT_EQ(record.size(), 2 + 2 * runs * 40u);
     for (std::size_t at = 2; at < record.size(); at += 40)
-        ASSERT_EQ(record.substr(at, 40), std::string(40, record[at])) << "entry split at byte " << at;
+        ASSERT_EQ(record.substr(at, 40), std::string(40, record[at]))
+            << "entry split at byte " << at;
 }
 
 TEST_F(TicTacToeRecordAppendTest, AFolderIsNoRecord) {

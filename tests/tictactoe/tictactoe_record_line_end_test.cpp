@@ -25,9 +25,10 @@ TEST_F(TicTacToeRecordLineEndTest, EntriesEndTheirLinesAsTextFilesDo) {
     // The next run lists that entry with "\n" line ends and puts its own behind it.
     console.clearText();
     file(0, 20, "Cy", "Di");
-    EXPECT_NE(console.text().find("Previously Played Games Record is\nAnn 10\n\0Bob 10\n\0"s), std::string::npos);
-    EXPECT_EQ(readRecord(), "\0\0Ann 10"s + lineEnd + "\0Bob 10"s + lineEnd + "\0Cy 20"s + lineEnd + "\0Di 0"s +
-                                lineEnd + "\0"s);
+    EXPECT_NE(console.text().find("Previously Played Games Record is\nAnn 10\n\0Bob 10\n\0"s),
+              std::string::npos);
+    EXPECT_EQ(readRecord(), "\0\0Ann 10"s + lineEnd + "\0Bob 10"s + lineEnd + "\0Cy 20"s + lineEnd +
+                                "\0Di 0"s + lineEnd + "\0"s);
 }
 
 }  // namespace

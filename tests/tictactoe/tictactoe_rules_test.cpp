@@ -17,7 +17,8 @@ Board boardOf(const std::string& nine) {
 TEST(TicTacToeRules, FreeBoxesAreTheNumbersOneToNineStillHoldingTheirDigit) {
     const Board board = boardOf("X23O56789");
     for (int box : {2, 3, 5, 9}) EXPECT_TRUE(isFreeBox(board, box)) << box;
-    for (int box : {1, 4, 0, 10, -1, -2147483647 - 1, 2147483647}) EXPECT_FALSE(isFreeBox(board, box)) << box;
+    for (int box : {1, 4, 0, 10, -1, -2147483647 - 1, 2147483647})
+        EXPECT_FALSE(isFreeBox(board, box)) << box;
     EXPECT_EQ(newBoard(), boardOf("123456789"));
 }
 
@@ -58,15 +59,11 @@ TEST(TicTacToeRules, ConsoleBoardByteForByte) {
     const std::string underscores33(33, '_');
     const std::string panel = "\t\t|" + std::string(17, ' ') + "\t\n";
     const std::string expected =
-        "\t     |     |     \t\t " + underscores33 + "\n" +
-        "\t   X | 2   |   O" + panel +
-        "\t_____|_____|_____  \t\t|   Ann Lee -> X\t\n" +
-        "\t     |     |     \t\t|" + std::string(10, ' ') + "vs" + std::string(9, ' ') + "\t\n" +
-        "\t   4 | X   |   6  " + panel +
-        "\t_____|_____|_____" + panel +
-        "\t     |     |     \t\t|   Bob -> O\t\n" +
-        "\t   7 | 8   |   O  " + panel +
-        "\t     |     |     \t\t|" + underscores33 + "\n\n";
+        "\t     |     |     \t\t " + underscores33 + "\n" + "\t   X | 2   |   O" + panel +
+        "\t_____|_____|_____  \t\t|   Ann Lee -> X\t\n" + "\t     |     |     \t\t|" +
+        std::string(10, ' ') + "vs" + std::string(9, ' ') + "\t\n" + "\t   4 | X   |   6  " +
+        panel + "\t_____|_____|_____" + panel + "\t     |     |     \t\t|   Bob -> O\t\n" +
+        "\t   7 | 8   |   O  " + panel + "\t     |     |     \t\t|" + underscores33 + "\n\n";
     EXPECT_EQ(consoleBoard(boardOf("X2O4X678O"), "Ann Lee", "Bob"), expected);
 }
 

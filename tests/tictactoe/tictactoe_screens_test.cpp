@@ -16,7 +16,8 @@ protected:
         std::vector<int> at;
         const std::string all = console.text();
         for (const ConsoleCapture::Event& e : console.events()) {
-            if (e.name == name) at.push_back(static_cast<int>(std::count(all.begin(), all.begin() + e.at, '\n')));
+            if (e.name == name)
+                at.push_back(static_cast<int>(std::count(all.begin(), all.begin() + e.at, '\n')));
         }
         return at;
     }
@@ -40,16 +41,19 @@ TEST_F(TicTacToeScreensTest, IntroSlidesTheCreditThreeTimesPerStep) {
     const std::vector<std::string> frames = screens();
     ASSERT_EQ(frames.size(), 46u);  // 45 frames, each cleared, and nothing after the last
     for (int i = 0; i < 45; ++i) {
-        EXPECT_EQ(frames[i], "\n\n\n\n\n\n\n" + std::string(blanks[i / 3], ' ') + "Quorvel Yeld   Presents\n\n") << i;
+        EXPECT_EQ(frames[i], "\n\n\n\n\n\n\n" + std::string(blanks[i / 3], ' ') +
+                                 "Quorvel Yeld   Presents\n\n")
+            << i;
     }
     EXPECT_EQ(frames[45], "");
     std::vector<std::string> colours;
     for (const std::string& e : console.eventNames()) {
         if (e != "cls") colours.push_back(e);
     }
-    EXPECT_EQ(colours, (std::vector<std::string>{"color 1a", "color 2e", "color 3a", "color 4e", "color 5a",
-                                                 "color 6e", "color 7a", "color 8e", "color 9a", "color 0e",
-                                                 "color 5a", "color 7e", "color 3a", "color 2e"}));
+    EXPECT_EQ(colours,
+              (std::vector<std::string>{"color 1a", "color 2e", "color 3a", "color 4e", "color 5a",
+                                        "color 6e", "color 7a", "color 8e", "color 9a", "color 0e",
+                                        "color 5a", "color 7e", "color 3a", "color 2e"}));
     EXPECT_EQ(console.count("cls"), 45);
     EXPECT_EQ(console.eventNames()[3], "color 1a");  // after the first three frames
 }
@@ -61,12 +65,13 @@ TEST_F(TicTacToeScreensTest, LoadingCounterShowsElevenFrames) {
     const std::string stars(55, '*');
     const std::string blankLine = "          *" + std::string(55, ' ') + "*\n";
     for (int i = 0; i < 11; ++i) {
-        const std::string counter =
-            "          *:>:>:>:>:>:>:>:>:> LODING GAME " + std::to_string(10 * i) + " %  :<:<:<:<:<:<:<:<:<*";
-        EXPECT_EQ(frames[i], "          \n\n\n\n\n\n\n\n          ." + stars + ".\n" +
-                                 "          *           T I C  -        -  T E O                    *\n" +
-                                 "          *                     T A C                             *\n" + blankLine +
-                                 counter + "\n" + blankLine + "          '" + stars + "'\n")
+        const std::string counter = "          *:>:>:>:>:>:>:>:>:> LODING GAME " +
+                                    std::to_string(10 * i) + " %  :<:<:<:<:<:<:<:<:<*";
+        EXPECT_EQ(frames[i],
+                  "          \n\n\n\n\n\n\n\n          ." + stars + ".\n" +
+                      "          *           T I C  -        -  T E O                    *\n" +
+                      "          *                     T A C                             *\n" +
+                      blankLine + counter + "\n" + blankLine + "          '" + stars + "'\n")
             << i;
         EXPECT_EQ(counter.size(), i == 0 ? 66u : i == 10 ? 68u : 67u);
     }
@@ -81,9 +86,10 @@ TEST_F(TicTacToeScreensTest, InformationPageHasSevenLongPauses) {
     info();
     const std::string stars(79, '*');
     const std::string expected =
-        stars + "\n*" + std::string(34, '>') + " WELCOME " + std::string(35, '<') + "\n*" + std::string(32, '>') +
-        " Tic-Tac-Toe " + std::string(33, '<') +
-        "\n*              Velmora Institute of Information Technology\n*\n*\n* This Game is Made By: \n*\n"
+        stars + "\n*" + std::string(34, '>') + " WELCOME " + std::string(35, '<') + "\n*" +
+        std::string(32, '>') + " Tic-Tac-Toe " + std::string(33, '<') +
+        "\n*              Velmora Institute of Information Technology\n*\n*\n* This Game is Made "
+        "By: \n*\n"
         "* Torvasen Quorvel Yeld             BS(CS) Department \n*\n"
         "* This game can be played b/w two players.\n*\n"
         "* Each time next player is allowed to enter (1-9) his choice.\n*\n"
@@ -141,9 +147,11 @@ TEST_F(TicTacToeScreensTest, FarewellShowsTheNameFigureAndWaitsForAKey) {
     std::string bangs;
     for (int i = 0; i < 40; ++i) bangs += "!_";
     bangs += "!\n";
-    ASSERT_TRUE(all.starts_with(bangs + "\n Thanks For Playing \n\n\n" + std::string(21, ' ') + "Hopes That you Enjoy \n\n\n" +
+    ASSERT_TRUE(all.starts_with(bangs + "\n Thanks For Playing \n\n\n" + std::string(21, ' ') +
+                                "Hopes That you Enjoy \n\n\n" +
                                 " THANKS To  QUORVEL  For Making Such A GOOD Game \n\n\n\n"));
-    EXPECT_TRUE(all.ends_with(std::string(25, '_') + "\n\n\n Press Enter to Exit \n\nPress any key to continue . . . \n"));
+    EXPECT_TRUE(all.ends_with(std::string(25, '_') +
+                              "\n\n\n Press Enter to Exit \n\nPress any key to continue . . . \n"));
 
     // The figure: seven rows between the thanks and the underscores.
     const std::size_t from = all.find(" Game \n\n\n\n") + 10;
@@ -172,7 +180,9 @@ TEST_F(TicTacToeScreensTest, FarewellShowsTheNameFigureAndWaitsForAKey) {
     // A pause after the thanks, the two greetings and each row of the figure.
     std::vector<int> linesAtPause;
     for (const ConsoleCapture::Event& e : console.events()) {
-        if (e.name != "PAUSE") linesAtPause.push_back(static_cast<int>(std::count(all.begin(), all.begin() + e.at, '\n')));
+        if (e.name != "PAUSE")
+            linesAtPause.push_back(
+                static_cast<int>(std::count(all.begin(), all.begin() + e.at, '\n')));
     }
     EXPECT_EQ(linesAtPause, (std::vector<int>{4, 8, 12, 13, 14, 15, 16, 17, 18, 19}));
 }

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "internal.h"
 #include "console/testing.h"
+#include "internal.h"
 #include "kit/testing.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
 #include "tictactoe/play_tic_tac_toe.h"
@@ -62,7 +62,8 @@ protected:
     // Plays Ann's win on a terminal, typing each step's keys once its text shows; at the step
     // whose text is stopAt, act acts on the terminal's master side instead, and the pauses
     // after it get a key. Returns the game's wait status.
-    int play(bool hangUpBlocked, const std::string& stopAt, const std::function<void(int& master)>& act) {
+    int play(bool hangUpBlocked, const std::string& stopAt,
+             const std::function<void(int& master)>& act) {
         std::fflush(nullptr);
         int master = -1;
         const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
@@ -102,7 +103,8 @@ protected:
             if (got <= 0) break;  // the game has gone
             seen.append(chunk, static_cast<std::size_t>(got));
             if (seen.ends_with(console::detail::colour_query)) type(master, "\x1b[?1;2c");
-            const std::string& shown = acted || next == steps.size() ? pausePrompt : steps[next].shown;
+            const std::string& shown = acted || next == steps.size() ? pausePrompt
+                                                                     : steps[next].shown;
             const std::size_t at = seen.find(shown, searchFrom);
             if (at == std::string::npos) continue;
             searchFrom = at + shown.size();
@@ -111,7 +113,8 @@ protected:
                 continue;
             }
             const Step& step = steps[next++];
-            if (step.once_reading && !waitUntilReading(pid)) ADD_FAILURE() << "no read after " << step.shown;
+            if (step.once_reading && !waitUntilReading(pid))
+                ADD_FAILURE() << "no read after " << step.shown;
             if (step.shown == stopAt) {
                 acted = true;
                 act(master);
@@ -127,7 +130,8 @@ protected:
     }
 
     static void type(int master, const std::string& keys) {
-        if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) ADD_FAILURE() << "typing";
+        if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+            ADD_FAILURE() << "typing";
     }
     static void hangUp(int& master) {
         close(master);

@@ -13,8 +13,8 @@ struct ProgramText {
 };
 
 struct CommandLine {
-    int window_scale = 0;             // 0 when --scale is not given
-    std::optional<int> exit_status;   // set when the program is to end at once
+    int window_scale = 0;            // 0 when --scale is not given
+    std::optional<int> exit_status;  // set when the program is to end at once
 };
 
 // Reads main's argv, the program's name first. --help and --version write to out and end

@@ -8,7 +8,8 @@ enum class ReadStatus {
     read,        // the whole file is in the text
     missing,     // there is no file: the text is empty
     openFailed,  // the file is there but cannot be opened: the text is empty
-    readFailed,  // reading failed, or a pipe, a device or a folder is behind the name: the text is empty
+    readFailed,  // reading failed, or a pipe, a device or a folder is behind the name: the text is
+                 // empty
     tooBig       // more than textSize bytes: the text holds the first of them only
 };
 
@@ -18,8 +19,9 @@ ReadStatus readBook(char* text, int& length);
 
 enum class SaveStatus {
     saved,
-    cannotCreate,  // the file cannot be opened for writing (read-only file, or none in a read-only directory)
-    failed,        // writing failed (no space, file size limit, ...): the old file is as it was
+    cannotCreate,   // the file cannot be opened for writing (read-only file, or none in a read-only
+                    // directory)
+    failed,         // writing failed (no space, file size limit, ...): the old file is as it was
     notRegularFile  // a pipe, a device or a directory is behind the name: it is left as it is
 };
 

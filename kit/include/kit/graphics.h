@@ -2,15 +2,19 @@
 // SDL2 window served by a kit thread. This header is all the programs see of it.
 #pragma once
 
+// clang-format off
 enum colors {
     BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
     DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
 };
+// clang-format on
 
+// clang-format off
 enum font_names {
     DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2,
     SANS_SERIF_FONT = 3, GOTHIC_FONT = 4, SCRIPT_FONT = 5
 };
+// clang-format on
 
 enum { HORIZ_DIR = 0, VERT_DIR = 1 };
 enum { EMPTY_FILL = 0, SOLID_FILL = 1 };
@@ -29,8 +33,8 @@ int converttorgb(int color);
 
 // Opens a width x height black window at (left, top) of the screen and makes it current.
 // Closing it by its close box ends the program with status 0 when closeflag is set.
-int initwindow(int width, int height, const char* title = "Windows BGI",
-               int left = 0, int top = 0, bool dbflag = false, bool closeflag = true);
+int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0, int top = 0,
+               bool dbflag = false, bool closeflag = true);
 // Driver DETECT, mode 2: a 640 x 480 window titled "Windows BGI" at (0, 0). The path is not read.
 void initgraph(int* driver, int* mode, const char* path);
 void closegraph(int window = ALL_WINDOWS);
@@ -48,13 +52,13 @@ void setbkcolor(int color);
 void setfillstyle(int pattern, int color);
 void settextstyle(int font, int direction, int charsize);
 
-void bar(int left, int top, int right, int bottom);          // columns left..right-1, rows top..bottom-1
-void rectangle(int left, int top, int right, int bottom);    // outline through the four corners
+void bar(int left, int top, int right, int bottom);  // columns left..right-1, rows top..bottom-1
+void rectangle(int left, int top, int right, int bottom);  // outline through the four corners
 void line(int x1, int y1, int x2, int y2);
 void circle(int x, int y, int radius);
 void fillellipse(int x, int y, int xradius, int yradius);
-void outtextxy(int x, int y, const char* text);              // on a box of the background colour
-int getpixel(int x, int y);                                  // 24-bit value, as converttorgb gives
+void outtextxy(int x, int y, const char* text);  // on a box of the background colour
+int getpixel(int x, int y);                      // 24-bit value, as converttorgb gives
 
 bool ismouseclick(int kind);
 void getmouseclick(int kind, int& x, int& y);

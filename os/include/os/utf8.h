@@ -32,7 +32,9 @@ constexpr bool utf8_byte_fits(unsigned char lead, std::size_t index, unsigned ch
 // Whether one whole character is a control: C0 (U+0000 to U+001F), DEL, or C1 (U+0080 to
 // U+009F, the bytes C2 80 to C2 9F).
 constexpr bool is_control(std::string_view character) {
-    const auto byte = [character](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    const auto byte = [character](std::size_t i) {
+        return static_cast<unsigned char>(character[i]);
+    };
     if (character.size() == 1) return byte(0) < 0x20 || byte(0) == 0x7f;
     return character.size() == 2 && byte(0) == 0xc2 && byte(1) < 0xa0;
 }

@@ -59,7 +59,8 @@ public:
         return 0;
     }
 
-    // The entry form of mode 1 (add), 2 (search) or 3 (delete one); others get panel and labels only.
+    // The entry form of mode 1 (add), 2 (search) or 3 (delete one); others get panel and labels
+    // only.
     void textBoxes(int mode) {
         bottomPanel();
         setbkcolor(BLUE);
@@ -281,12 +282,14 @@ private:
     };
 
     // Label and its point, box, erase rectangle, finished text point, L, flag value, flag keys.
+    // clang-format off
     static constexpr Box nameBox = {"NAME :", 15, 215, 170, 200, 555, 240,
                                     175, 207, 550, 235, 173, 207, 16, 1, isNameKey};
     static constexpr Box typeBox = {"TYPE :", 15, 285, 170, 270, 555, 310,
                                     175, 270, 550, 310, 173, 277, 6, 2, isLetter};
     static constexpr Box numberBox = {"NUMBER :", 15, 350, 230, 340, 555, 380,
                                       235, 340, 550, 380, 237, 347, 11, 3, isDigit};
+    // clang-format on
 
     static constexpr Button formFirst = {260, 520, 410, 580, 280, 540, GOTHIC_FONT, 1};
     static constexpr Button formSecond = {510, 520, 660, 580, 520, 540, GOTHIC_FONT, 1};

@@ -20,8 +20,8 @@ constexpr int circleCentres[9][2] = {
 constexpr int circleRadius = 35;
 // From x, y to x, y; one per line, in the order the lines are tested.
 constexpr int strikeLines[8][4] = {
-    {104, 100, 500, 100}, {170, 50, 170, 380},  {104, 50, 515, 370},  {290, 50, 290, 380},
-    {104, 200, 500, 200}, {500, 70, 125, 385},  {425, 60, 425, 370},  {104, 300, 500, 300},
+    {104, 100, 500, 100}, {170, 50, 170, 380}, {104, 50, 515, 370}, {290, 50, 290, 380},
+    {104, 200, 500, 200}, {500, 70, 125, 385}, {425, 60, 425, 370}, {104, 300, 500, 300},
 };
 
 // Border, title, frame and grid; drawn again every turn on top of what is there.

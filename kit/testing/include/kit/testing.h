@@ -17,11 +17,11 @@ struct InputExhausted : std::runtime_error {
 // delay() and tones advance a virtual clock, the queues and handlers are empty.
 void use_headless();
 
-long long elapsed_ms();                      // virtual time spent in delay() and tones
-void advance_clock(int ms);                  // for layers that take time, e.g. a tone
+long long elapsed_ms();      // virtual time spent in delay() and tones
+void advance_clock(int ms);  // for layers that take time, e.g. a tone
 
-void press_key(int code);                    // queue one key code, as typed
-void press_mouse(int kind, int x, int y);    // a press of WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...
+void press_key(int code);                  // queue one key code, as typed
+void press_mouse(int kind, int x, int y);  // a press of WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...
 
 // Called when the program waits for input and none is queued; it may queue more.
 // When it queues nothing, the waiting call throws InputExhausted. Default: queues nothing.
