@@ -2,7 +2,7 @@
 #include "contacts/contact_text.h"
 #include "phonebook/gui.h"
 #include "phonebook/operations.h"
-#include "phonebook/read_contacts.h"
+#include "read_contacts.h"
 
 void comparison(const char* keyName, const char* keyType, structure* cursor, bool& found) {
     char text[textSize];

@@ -7,7 +7,7 @@
 #include "contacts/contact_match.h"
 #include "contacts/contact_text.h"
 #include "phonebook/operations.h"
-#include "phonebook/save_report.h"
+#include "save_report.h"
 
 namespace {
 

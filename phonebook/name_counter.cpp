@@ -1,6 +1,6 @@
 #include "contacts/contact_text.h"
 #include "phonebook/operations.h"
-#include "phonebook/read_contacts.h"
+#include "read_contacts.h"
 
 int nameCounter() {
     char text[textSize];

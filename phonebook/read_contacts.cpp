@@ -1,4 +1,4 @@
-#include "phonebook/read_contacts.h"
+#include "read_contacts.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "phonebook/save_report.h"
+#include "save_report.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/shown_text.h"
+#include "file_handling_io.h"
 #include "os/line_ends.h"
-#include "tictactoe/file_handling_io.h"
 
 void file(int a, int ii, const char* name1, const char* name2) {
     std::ostream& out = console::out();

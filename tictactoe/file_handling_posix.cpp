@@ -7,8 +7,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "file_handling_io.h"
 #include "os/size_limit_posix.h"
-#include "tictactoe/file_handling_io.h"
 
 const char recordLineEnd[] = "\n";
 

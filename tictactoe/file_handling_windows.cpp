@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "tictactoe/file_handling_io.h"
+#include "file_handling_io.h"
 
 // The entry is formed with the text-mode line end already, so the file is used in binary
 // mode and the bytes written are exactly the entry's.

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "console/console.h"
-#include "tictactoe/pauses.h"
+#include "pauses.h"
 
 void loding() {
     std::ostream& out = console::out();

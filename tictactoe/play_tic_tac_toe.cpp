@@ -6,11 +6,11 @@
 
 #include "console/console.h"
 #include "kit/graphics.h"
+#include "pauses.h"
 #include "tictactoe/board_window.h"
 #include "tictactoe/file_handling.h"
 #include "tictactoe/icon.h"
 #include "tictactoe/loding.h"
-#include "tictactoe/pauses.h"
 #include "tictactoe/player_name.h"
 #include "tictactoe/presents_intro.h"
 #include "tictactoe/rules.h"

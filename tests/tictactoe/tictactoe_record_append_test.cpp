@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "file_handling_io.h"
 #include "tests/tictactoe/tictactoe_test_support.h"
-#include "tictactoe/file_handling_io.h"
 
 namespace {
 
