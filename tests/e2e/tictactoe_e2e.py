@@ -61,8 +61,13 @@ class TicTacToeSession(unittest.TestCase):
     def pass_look_window(self):
         look = self.x.wait_window("Look", self.proc)
         self.assertEqual(self.x.window_geometry(look), (400, 100, 500, 400))
-        shot = self.x.wait_pixel(look, (0, 0), BGI["BLACK"])
-        self.assertIn(BGI["WHITE"], [shot.getpixel((x, y)) for x in range(10, 400) for y in range(200, 208)])
+        # The window opens black and its text follows a moment later: wait for both.
+        def text_row(shot):
+            return [shot.getpixel((x, y)) for x in range(10, 400) for y in range(200, 208)]
+
+        shot = self.x.wait_until(look, lambda shot: BGI["WHITE"] in text_row(shot))
+        self.assertEqual(shot.getpixel((0, 0)), BGI["BLACK"])
+        self.assertIn(BGI["WHITE"], text_row(shot))
         self.x.key(look, "a")
 
     def test_two_games_to_the_end(self):
