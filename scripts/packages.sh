@@ -1,5 +1,6 @@
 # Debian packages the project needs, sourced by the run and test scripts.
-BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libasound2-dev libx11-dev libncurses-dev)
+BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libasound2-dev libx11-dev libwayland-dev
+                libncurses-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                xvfb xauth xdotool x11-utils imagemagick python3 python3-pil python3-xlib xtrace
                xterm tmux screen clang libclang-rt-14-dev hershey-fonts-data

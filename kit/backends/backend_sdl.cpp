@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <wayland-client-core.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include "context.h"
 #include "desktop_scale.h"
 #include "double_click.h"
+#include "frame_sdl.h"
 #include "key_codes_sdl.h"
 #include "os/fatal.h"
 #include "tone_sdl.h"
@@ -92,6 +94,26 @@ std::string init_video() {
     return {};
 }
 
+// What the kit needs of the window system behind a window: the descriptor its events come
+// on, and on X11 the server's resources (Xft.dpi, the desktop's scale).
+struct WindowSystem {
+    int connection = -1;
+    const char* resources = nullptr;
+};
+
+WindowSystem window_system(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) return {};
+    switch (info.subsystem) {
+        case SDL_SYSWM_X11:
+            return {ConnectionNumber(info.info.x11.display),
+                    XResourceManagerString(info.info.x11.display)};
+        case SDL_SYSWM_WAYLAND: return {wl_display_get_fd(info.info.wl.display), nullptr};
+        default: return {};
+    }
+}
+
 class SdlBackend final : public WindowThread {
 public:
     SdlBackend() : WindowThread(FirstWindow::on_program_thread) {
@@ -115,8 +137,7 @@ private:
     // What the kit thread alone touches once it runs.
     struct Window {
         SDL_Window* window = nullptr;
-        SDL_Surface* surface = nullptr;  // the window's, while a frame is shown
-        int connection = -1;             // the window system's descriptor, when SDL tells it
+        int connection = -1;  // the window system's descriptor
         int scale = 1;
         bool closeflag = true;
         DoubleClick left_presses;
@@ -129,18 +150,16 @@ private:
     std::string start_window_system() override { return init_video(); }
 
     std::string create_window(const WindowRequest& request) override {
-        // Hidden first: the desktop's scale is known only once SDL has the display open.
+        // Hidden first: the desktop's scale is known only once SDL has the display open, and a
+        // renderer may make SDL remake the window.
         w_.window = SDL_CreateWindow(request.title.c_str(), request.left, request.top,
                                      request.width, request.height, SDL_WINDOW_HIDDEN);
         if (w_.window == nullptr) return std::string("cannot open a window: ") + SDL_GetError();
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        const bool x11 = SDL_GetWindowWMInfo(w_.window, &info) == SDL_TRUE &&
-                         info.subsystem == SDL_SYSWM_X11;
-        w_.connection = x11 ? ConnectionNumber(info.info.x11.display) : -1;
-        const char* resources = x11 ? XResourceManagerString(info.info.x11.display) : nullptr;
+        if (std::string error = frame_.attach(w_.window); !error.empty()) return error;
+        const WindowSystem system = window_system(w_.window);
+        w_.connection = system.connection;
         w_.scale = request.scale > 0 ? request.scale
-                                     : desktop_scale(std::getenv("GDK_SCALE"), resources);
+                                     : desktop_scale(std::getenv("GDK_SCALE"), system.resources);
         if (w_.scale > 1)
             SDL_SetWindowSize(w_.window, request.width * w_.scale, request.height * w_.scale);
         w_.closeflag = request.closeflag;
@@ -161,42 +180,20 @@ private:
         return {};
     }
 
+    void hand_over_window() override { frame_.release_thread(); }
+
     void destroy_window() override {
         if (w_.window == nullptr) return;
+        frame_.detach();
         SDL_DestroyWindow(w_.window);
         w_.window = nullptr;
     }
 
     void stop_window_system() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-    bool frame_ready() override {
-        w_.surface = SDL_GetWindowSurface(w_.window);
-        return w_.surface != nullptr;
-    }
-
-    void copy_frame(const Canvas& canvas) override {
-        SDL_Surface* surface = w_.surface;
-        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
-            copy_scaled(canvas,
-                        {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
-                         surface->pitch / 4},
-                        w_.scale);
-        } else {
-            // Pixels of another layout: scaled as the canvas holds them, then converted.
-            const int width = std::min(canvas.width(), surface->w / w_.scale) * w_.scale;
-            const int height = std::min(canvas.height(), surface->h / w_.scale) * w_.scale;
-            converted_.resize(static_cast<std::size_t>(width) * height);
-            copy_scaled(canvas, {converted_.data(), width, height, width}, w_.scale);
-            if (width > 0 && height > 0)
-                SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, converted_.data(),
-                                  width * 4, surface->format->format, surface->pixels,
-                                  surface->pitch);
-        }
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    }
-
-    void show_frame() override { SDL_UpdateWindowSurface(w_.window); }
+    std::string prepare_frame() override { return frame_.prepare(); }
+    void copy_frame(const Canvas& canvas) override { frame_.copy(canvas, w_.scale); }
+    std::string show_frame() override { return frame_.show(); }
 
     // Showing a frame can read events into Xlib's queue, where the sleep would not see them.
     void dispatch_events() override {
@@ -204,6 +201,7 @@ private:
     }
 
     void sleep_until_work(int limit_ms) override {
+        // A window system whose descriptor SDL does not tell is looked at at frame rate.
         if (w_.window != nullptr &&
             (w_.connection < 0 || Clock::now() - w_.last_event < settle_time)) {
             const int settle = ms_until(Clock::now() + frame_interval);
@@ -257,7 +255,7 @@ private:
 
     int wake_fd_ = -1;  // the program's wake-up for the kit thread
     Window w_;
-    std::vector<std::uint32_t> converted_;  // a frame on its way to a surface of another layout
+    SdlFrame frame_;
 };
 
 }  // namespace

@@ -191,19 +191,23 @@ private:
         w_ = Window{};
     }
 
-    bool frame_ready() override { return w_.frame != nullptr; }
+    // The frame lives as long as the window.
+    std::string prepare_frame() override { return {}; }
 
     void copy_frame(const Canvas& canvas) override {
         GdiFlush();  // the frame's bits are ours only once GDI is done with them
         copy_scaled(canvas, {w_.pixels, w_.frame_width, w_.frame_height, w_.frame_width}, w_.scale);
     }
 
-    void show_frame() override {
-        if (w_.handle == nullptr) return;
+    // A blit that fails (a locked desktop) is made good by WM_PAINT when the window shows
+    // again: no reason to end the program.
+    std::string show_frame() override {
+        if (w_.handle == nullptr) return {};
         if (HDC dc = GetDC(w_.handle); dc != nullptr) {
             BitBlt(dc, 0, 0, w_.frame_width, w_.frame_height, w_.frame_dc, 0, 0, SRCCOPY);
             ReleaseDC(w_.handle, dc);
         }
+        return {};
     }
 
     void dispatch_events() override {

@@ -55,6 +55,7 @@ void WindowThread::start(std::unique_lock<std::mutex>& lock, const WindowRequest
     if (first_ == FirstWindow::on_program_thread) {
         error_ = create_window(request);
         if (!error_.empty()) return;
+        hand_over_window();
         window_open_ = true;
     }
     running_ = true;
@@ -147,7 +148,7 @@ void WindowThread::present_if_due(bool at_once) {
 
 // Copies a changed picture into the frame and shows the frame.
 void WindowThread::present_frame() {
-    if (!frame_ready()) return;
+    if (const std::string error = prepare_frame(); !error.empty()) os::fatal_quick(error);
     Screen& s = screen();
     {
         std::lock_guard lock(s.mutex);
@@ -157,7 +158,7 @@ void WindowThread::present_frame() {
         s.dirty = false;
         copy_frame(s.canvas);
     }
-    show_frame();
+    if (const std::string error = show_frame(); !error.empty()) os::fatal_quick(error);
     last_present_ = Clock::now();
 }
 

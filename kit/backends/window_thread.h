@@ -54,16 +54,20 @@ protected:
     // Opens the window asked for (on the thread FirstWindow says for the first, then on the kit
     // thread); why it could not, or nothing. It calls show_first_frame() once the window is up.
     virtual std::string create_window(const WindowRequest& request) = 0;
+    // Program's thread, once it opened the first window: lets go of what ties the window to
+    // this thread (a renderer's context), for the kit thread to take it up.
+    virtual void hand_over_window() {}
     // Kit thread: closes the window, if one is open.
     virtual void destroy_window() = 0;
     // Kit thread, last: after the quit was served and the program's thread let go.
     virtual void stop_window_system() {}
-    // Kit thread: gets the window's frame ready to take a picture; false when it has none now.
-    virtual bool frame_ready() = 0;
+    // Kit thread: gets the window's frame ready to take a picture; why it cannot, or nothing.
+    virtual std::string prepare_frame() = 0;
     // Copies the canvas into the frame, under the screen's lock.
     virtual void copy_frame(const Canvas& canvas) = 0;
-    // Puts the frame on the screen.
-    virtual void show_frame() = 0;
+    // Puts the frame on the screen; why it could not, or nothing. A window that cannot show
+    // its picture ends the program with that line: never a retry at full speed.
+    virtual std::string show_frame() = 0;
     // Handles every event that waits, turning the window's into input.
     virtual void dispatch_events() = 0;
     // Sleeps until wake() or the window system has something for the thread, or for limit_ms

@@ -83,6 +83,8 @@ class PhoneBookAtEachDepth(unittest.TestCase):
         workdir = tempfile.TemporaryDirectory()
         self.addCleanup(workdir.cleanup)
         proc = x.start([PHONEBOOK], cwd=workdir.name, **kwargs)
+        if proc.stderr is not None:
+            self.addCleanup(proc.stderr.close)
         self.addCleanup(proc.wait)
         self.addCleanup(proc.kill)
         return proc

@@ -6,5 +6,8 @@ namespace os {
 
 // Writes "program: message" as one line to standard error and exits with status 1.
 [[noreturn]] void fatal(std::string_view message);
+// The same line, then the quick exit (os/quick_exit.h): for a thread that fails while the
+// program's own thread runs on, which neither atexit handlers nor destructors may race.
+[[noreturn]] void fatal_quick(std::string_view message);
 
 }  // namespace os
