@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -25,6 +27,31 @@ void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms
 // terminal gets one line of ours instead.
 void drop_sound_library_message(const char*, int, const char*, int, const char*, ...) {}
 
+// libpulse writes its lines on standard error too ("Failed to create secure directory" without a
+// home folder it can use) and has no call to stop it: standard error points at /dev/null while
+// SDL's audio starts, a moment on the program's thread.
+class StandardErrorMuted {
+public:
+    StandardErrorMuted() {
+        std::fflush(stderr);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    StandardErrorMuted(const StandardErrorMuted&) = delete;
+    StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+    ~StandardErrorMuted() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+
+private:
+    int saved_ = -1;
+};
+
 // Starts SDL's audio and opens a device for one tone; 0 when there is none. After the first
 // failure it says so, once, and tones only take their time.
 SDL_AudioDeviceID open_audio_device() {
@@ -32,7 +59,7 @@ SDL_AudioDeviceID open_audio_device() {
     if (missing) return 0;
     snd_lib_error_set_handler(drop_sound_library_message);
     SDL_AudioDeviceID device = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const StandardErrorMuted muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{};
         want.freq = sample_rate;
         want.format = AUDIO_S16SYS;

@@ -26,16 +26,25 @@ bool has_sound_card() {
     return cards && text.find("no soundcards") == std::string::npos;
 }
 
-// Runs this test again in a child with ALSA as the sound driver; gives its standard error.
-// The child has no display: a tone needs none, and with one libdbus's autolaunch leaves an
-// allocation of its own that LeakSanitizer would report there.
-std::string child_standard_error() {
+// Runs this test again in a child with the variables given set (NAME=value) or unset (NAME);
+// gives its standard error. The child has no display: a tone needs none, and with one
+// libdbus's autolaunch leaves an allocation of its own that LeakSanitizer would report there.
+std::string child_standard_error(const std::vector<std::string>& changes) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter =
         std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    std::vector<std::string> variables{std::string(child_variable) + "=1", "SDL_AUDIODRIVER=alsa"};
+    std::vector<std::string> variables{std::string(child_variable) + "=1"};
+    const auto changed = [&](std::string_view variable) {
+        for (const std::string& change : changes) {
+            const std::string name = change.substr(0, change.find('='));
+            if (variable.starts_with(name + "=")) return true;
+        }
+        return variable.starts_with("DISPLAY=");
+    };
     for (char** v = environ; *v != nullptr; ++v)
-        if (!std::string_view(*v).starts_with("DISPLAY=")) variables.emplace_back(*v);
+        if (!changed(*v)) variables.emplace_back(*v);
+    for (const std::string& change : changes)
+        if (change.find('=') != std::string::npos) variables.push_back(change);
     std::vector<char*> environment;
     for (std::string& v : variables) environment.push_back(v.data());
     environment.push_back(nullptr);
@@ -69,8 +78,17 @@ TEST(ConsoleBeep, WithoutASoundDeviceTheProgramSaysSoInOneLineOnce) {
         return;
     }
     if (has_sound_card()) GTEST_SKIP() << "this machine has a sound card";
-    EXPECT_EQ(child_standard_error(),
-              std::string(program_invocation_short_name) + ": no sound device; tones are silent\n");
+    // SDL's ALSA driver, and its default one (PulseAudio first) without a home folder to use.
+    const std::vector<std::string> environments[] = {
+        {"SDL_AUDIODRIVER=alsa"},
+        {"SDL_AUDIODRIVER", "HOME=/dev/null"},
+        {"SDL_AUDIODRIVER", "HOME"},
+    };
+    for (const std::vector<std::string>& changes : environments) {
+        SCOPED_TRACE(::testing::PrintToString(changes));
+        EXPECT_EQ(child_standard_error(changes), std::string(program_invocation_short_name) +
+                                                     ": no sound device; tones are silent\n");
+    }
 }
 
 }  // namespace
