@@ -12,13 +12,23 @@ int main() {
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("PHONE BOOK", 0, 0, 1000, 700, 0);
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface == nullptr) {
+    if (window == nullptr) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 128));  // BLUE
-    SDL_UpdateWindowSurface(window);
+    // Where there is no window surface (Wayland), through a renderer, as the phone book then.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window); surface != nullptr) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 128));  // BLUE
+        SDL_UpdateWindowSurface(window);
+    } else if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+               renderer != nullptr) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 128, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    } else {
+        std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
+        return 1;
+    }
     for (SDL_Event e; SDL_WaitEvent(&e) != 0 && e.type != SDL_QUIT;) {
     }
     SDL_Quit();

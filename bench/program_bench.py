@@ -2,13 +2,17 @@
 the same window and fills it once. Both are started in turn, 9 times each; for each start the
 time to the first complete frame and the peak memory (VmHWM) at it.
 
-    /usr/bin/python3 bench/program_bench.py BUILD_DIR [starts]
+    /usr/bin/python3 bench/program_bench.py BUILD_DIR [starts] [--wayland]
 
-BUILD_DIR holds phonebook/phonebook and bench/bare_window (a build with benchmarks on).
+BUILD_DIR holds phonebook/phonebook and bench/bare_window (a build with benchmarks on). With
+--wayland both run on a headless sway instead (tests/e2e/waysession.py), and the frame is read
+back with grim, which takes some milliseconds a look: compare the two, not the figures with X11's.
 """
 
+import io
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -17,8 +21,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from kit_palette import BGI  # noqa: E402
 from phonebook_menu import LAST_BUTTON_FACE  # noqa: E402
+from waysession import WaylandSession  # noqa: E402
 from xsession import XSession  # noqa: E402
 
+from PIL import Image  # noqa: E402
 from Xlib import X, display as xdisplay  # noqa: E402
 
 from process_stats import peak_rss_mb  # noqa: E402
@@ -35,15 +41,48 @@ def pixel(conn, point):
     return (raw[2], raw[1], raw[0])
 
 
-def one_start(x, conn, name, binary, workdir):
+class XScreen:
+    """The X session's screen, read straight from the server."""
+
+    def __init__(self, x):
+        self.x, self.conn = x, xdisplay.Display(x.display)
+
+    def pixel(self, point):
+        return pixel(self.conn, point)
+
+    def start(self, binary, workdir):
+        return self.x.start([binary], cwd=workdir)
+
+
+class WaylandScreen:
+    """The sway session's output: the window's pixel, once sway shows a window so titled."""
+
+    def __init__(self, way):
+        self.way = way
+
+    def pixel(self, point):
+        view = next((v for v in self.way.views() if v["name"] == "PHONE BOOK"), None)
+        if view is None:
+            return None
+        rect, inner = view["rect"], view["window_rect"]
+        at = (rect["x"] + inner["x"] + point[0], rect["y"] + inner["y"] + point[1])
+        shot = subprocess.run(["grim", "-t", "ppm", "-g", f"{at[0]},{at[1]} 1x1", "-"],
+                              env=self.way.env, capture_output=True, timeout=10).stdout
+        return Image.open(io.BytesIO(shot)).convert("RGB").getpixel((0, 0)) if shot else None
+
+    def start(self, binary, workdir):
+        return self.way.start([binary])
+
+
+def one_start(screen, name, binary, workdir):
     """Milliseconds to the first complete frame, and the peak memory then, in MB."""
     point, colour = FIRST_FRAME[name]
-    if pixel(conn, point) == colour:
+    if screen.pixel(point) == colour:
         raise RuntimeError("the screen still shows the last window")
     started = time.monotonic()
-    proc = x.start([binary], cwd=workdir)
+    proc = screen.start(binary, workdir)
     try:
-        while pixel(conn, point) != colour:
+        while screen.pixel(point) != colour:
             if time.monotonic() - started > 10 or proc.poll() is not None:
                 raise RuntimeError(f"{name} showed no complete frame")
             time.sleep(0.0005)
@@ -57,21 +96,23 @@ def one_start(x, conn, name, binary, workdir):
 
 
 def main():
-    build = os.path.abspath(sys.argv[1])
-    starts = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    wayland = "--wayland" in sys.argv
+    args = [a for a in sys.argv[1:] if a != "--wayland"]
+    build = os.path.abspath(args[0])
+    starts = int(args[1]) if len(args) > 1 else 9
     programs = {"bare_window": os.path.join(build, "bench", "bare_window"),
                 "phonebook": os.path.join(build, "phonebook", "phonebook")}
     frames = {name: [] for name in programs}
     peaks = {name: [] for name in programs}
     load = os.getloadavg()[0]
-    with XSession() as x, tempfile.TemporaryDirectory() as workdir:
-        conn = xdisplay.Display(x.display)
+    session = WaylandSession() if wayland else XSession()
+    with session as display, tempfile.TemporaryDirectory() as workdir:
+        screen = WaylandScreen(display) if wayland else XScreen(display)
         for _ in range(starts):
             for name, binary in programs.items():
-                frame, peak = one_start(x, conn, name, binary, workdir)
+                frame, peak = one_start(screen, name, binary, workdir)
                 frames[name].append(frame)
                 peaks[name].append(peak)
-        conn.close()
     load = max(load, os.getloadavg()[0])
 
     frame = {name: statistics.median(v) for name, v in frames.items()}
@@ -85,7 +126,7 @@ def main():
     print(f"ratio peak memory: {peak['phonebook'] / peak['bare_window']:.2f}; "
           f"phonebook {peak['phonebook']:.1f} MB against {budget:.1f} MB "
           f"(bare window + {CANVAS_MB:.1f} MB canvas + 1 MB)")
-    print(f"{starts} alternated starts each; load average (1 min) up to {load:.2f} "
+    print(f"{starts} alternated starts each on {'Wayland (sway, headless)' if wayland else 'Xvfb'}; load average (1 min) up to {load:.2f} "
           f"on {os.cpu_count()} cores")
 
 
