@@ -4,7 +4,7 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libasound2-dev libx11-dev 
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                xvfb xauth xdotool x11-utils imagemagick python3 python3-pil python3-xlib xtrace
                xterm tmux screen clang libclang-rt-14-dev hershey-fonts-data
-               sway grim wtype libegl-mesa0 libgl1-mesa-dri)
+               sway grim wtype libegl-mesa0 libgl1-mesa-dri openbox)
 PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream man-db)
 # The Windows programs, cross-built with MinGW-w64, and their tests under Wine (GoogleTest
 # built from the sources Debian installs under /usr/src/googletest).

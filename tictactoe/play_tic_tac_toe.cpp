@@ -132,6 +132,8 @@ int playTicTacToe() {
     const auto icon = ticTacToeIcon();
     setwindowicon(iconSize, iconSize, icon.data());
     showStartNotice();
+    // The board windows show beside the console, where the moves are typed.
+    setwindowfocus(false);
 
     console::run("color 0c");
     presentsIntro();

@@ -3,6 +3,7 @@
 // and the translation of the window's events into input.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <wayland-client-core.h>
 #include <poll.h>
@@ -95,9 +96,11 @@ std::string init_video() {
 }
 
 // What the kit needs of the window system behind a window: the descriptor its events come
-// on, and on X11 the server's resources (Xft.dpi, the desktop's scale).
+// on, and on X11 the window itself and the server's resources (Xft.dpi, the desktop's scale).
 struct WindowSystem {
     int connection = -1;
+    Display* x11_display = nullptr;
+    ::Window x11_window = 0;
     const char* resources = nullptr;
 };
 
@@ -106,12 +109,24 @@ WindowSystem window_system(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) return {};
     switch (info.subsystem) {
-        case SDL_SYSWM_X11:
-            return {ConnectionNumber(info.info.x11.display),
-                    XResourceManagerString(info.info.x11.display)};
-        case SDL_SYSWM_WAYLAND: return {wl_display_get_fd(info.info.wl.display), nullptr};
+        case SDL_SYSWM_X11: {
+            Display* display = info.info.x11.display;
+            return {ConnectionNumber(display), display, info.info.x11.window,
+                    XResourceManagerString(display)};
+        }
+        case SDL_SYSWM_WAYLAND: return {wl_display_get_fd(info.info.wl.display)};
         default: return {};
     }
+}
+
+// Asks the window manager to show the window without giving it the keyboard focus: on X11 a
+// user time of 0 set before the window is mapped (EWMH). Wayland has no such request.
+void show_without_focus(const WindowSystem& system) {
+    if (system.x11_display == nullptr) return;
+    const long never = 0;
+    XChangeProperty(system.x11_display, system.x11_window,
+                    XInternAtom(system.x11_display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&never), 1);
 }
 
 class SdlBackend final : public WindowThread {
@@ -174,6 +189,7 @@ private:
                 SDL_FreeSurface(surface);
             }
         }
+        if (!request.takes_focus) show_without_focus(system);
         SDL_ShowWindow(w_.window);
         SDL_StartTextInput();
         show_first_frame();

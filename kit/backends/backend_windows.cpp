@@ -159,7 +159,11 @@ private:
         RECT bounds{request.left, request.top, request.left + w_.frame_width,
                     request.top + w_.frame_height};
         AdjustWindowRectEx(&bounds, window_style, FALSE, 0);
-        w_.handle = CreateWindowExW(0, window_class, wide(request.title).c_str(), window_style,
+        // A window that leaves the focus elsewhere never takes it, for a window manager under
+        // Wine too, which would hand it over at the window's mapping; it keeps its task bar
+        // button.
+        const DWORD extended = request.takes_focus ? 0 : WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
+        w_.handle = CreateWindowExW(extended, window_class, wide(request.title).c_str(), window_style,
                                     bounds.left, bounds.top, bounds.right - bounds.left,
                                     bounds.bottom - bounds.top, nullptr, nullptr,
                                     GetModuleHandleW(nullptr), this);
@@ -174,8 +178,12 @@ private:
             SendMessageW(w_.handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(w_.icon));
         }
         show_first_frame();
-        ShowWindow(w_.handle, SW_SHOWNORMAL);
-        SetForegroundWindow(w_.handle);
+        if (request.takes_focus) {
+            ShowWindow(w_.handle, SW_SHOWNORMAL);
+            SetForegroundWindow(w_.handle);
+        } else {
+            ShowWindow(w_.handle, SW_SHOWNOACTIVATE);
+        }
         UpdateWindow(w_.handle);
         return {};
     }

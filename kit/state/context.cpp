@@ -35,6 +35,7 @@ void reset_context(std::unique_ptr<Backend> backend) {
     c.style = Style{};
     c.icon = Icon{};
     c.scale = 0;
+    c.takes_focus = true;
     c.backend = std::move(backend);
     std::lock_guard lock(c.screen.mutex);
     c.screen.window = WindowInfo{};

@@ -16,6 +16,7 @@ struct Context {
     Style style;
     Icon icon;                         // of the windows opened later
     int scale = 0;                     // of the windows opened later
+    bool takes_focus = true;           // of the windows opened later
     std::unique_ptr<Backend> backend;  // made for the platform on first use
 };
 

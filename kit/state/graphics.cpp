@@ -53,14 +53,15 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
                                top,
                                closeflag,
                                kit.icon,
-                               kit.scale};
+                               kit.scale,
+                               kit.takes_focus};
     {
         kit::Screen& s = kit.screen;
         std::lock_guard lock(s.mutex);
         s.canvas = kit::Canvas(request.width, request.height);
         s.dirty = true;
         s.window = {true, request.width, request.height,     left,
-                    top,  request.title, s.window.opened + 1};
+                    top,  request.title, s.window.opened + 1, request.takes_focus};
     }
     kit.style = kit::Style{};
     kit::backend().open(request);
@@ -78,6 +79,8 @@ void setwindowicon(int width, int height, const unsigned int* argb) {
 }
 
 void setwindowscale(int factor) { kit::context().scale = factor; }
+
+void setwindowfocus(bool take) { kit::context().takes_focus = take; }
 
 int COLOR(int r, int g, int b) {
     const kit::Colour wanted = kit::Colour::rgb(r, g, b);

@@ -18,6 +18,7 @@ struct WindowRequest {
     bool closeflag = true;  // the close box ends the program with status 0
     Icon icon;
     int scale = 0;  // each pixel shown scale x scale; 0 for the desktop's scale
+    bool takes_focus = true;  // false: shown without taking the keyboard focus
 };
 
 struct WindowInfo {
@@ -25,6 +26,7 @@ struct WindowInfo {
     int width = 0, height = 0, left = 0, top = 0;
     std::string title;
     int opened = 0;  // windows opened since the kit's state was last reset
+    bool takes_focus = true;
 };
 
 }  // namespace kit

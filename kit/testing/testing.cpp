@@ -39,7 +39,7 @@ void on_delay(std::function<void(int ms)> handler) {
 WindowInfo window() {
     std::lock_guard lock(screen().mutex);
     const kit::WindowInfo& w = screen().window;
-    return {w.open, w.width, w.height, w.left, w.top, w.title, w.opened};
+    return {w.open, w.width, w.height, w.left, w.top, w.title, w.opened, w.takes_focus};
 }
 
 }  // namespace kit::testing

@@ -185,6 +185,61 @@ class TicTacToeWindowRequests(unittest.TestCase):
         self.assertEqual(created & sent_to, set())
 
 
+class BoardWindowBesideTheConsole(unittest.TestCase):
+    """Under a window manager (openbox) the board window shows without taking the keyboard from
+    the console the moves are typed in; the "Look" window, which waits for a key in it, takes
+    it. A window of the test's own stands in for the console's terminal."""
+
+    def test_the_look_window_takes_the_focus_and_the_board_window_leaves_it(self):
+        with XSession(program=PROGRAM, window_manager=True) as x, \
+                tempfile.TemporaryDirectory() as workdir:
+            open(os.path.join(workdir, "b.txt"), "wb").close()
+            terminal = x.start(["/usr/bin/python3", "-c", STAND_IN_TERMINAL], cwd=workdir)
+            try:
+                console = x.wait_window("console", terminal)
+                x.activate(console)
+                proc = x.start(PROGRAM.argv(), cwd=workdir, stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    look = x.wait_window("Look", proc)
+                    self.assertEqual(wait_active(x, look), look)
+                    x.key(look, "a")
+                    x.activate(console)  # the user goes back to the console
+                    proc.stdin.write(b"\nAnn\nBob\n")
+                    proc.stdin.flush()
+                    x.wait_window("Windows BGI", proc)
+                    time.sleep(1)  # for a window manager that is slow to pass the focus
+                    self.assertEqual(x.active_window(), console)
+                finally:
+                    proc.kill()
+                    proc.wait()
+                    proc.stdin.close()
+            finally:
+                terminal.kill()
+                terminal.wait()
+
+
+STAND_IN_TERMINAL = """
+from Xlib import X, display
+d = display.Display()
+w = d.screen().root.create_window(700, 600, 300, 200, 0, d.screen().root_depth,
+                                  background_pixel=d.screen().white_pixel)
+w.set_wm_name("console")
+w.map()
+d.sync()
+while True:
+    d.next_event()
+"""
+
+
+def wait_active(x, window, timeout=5):
+    """The active window once it is `window`, or whichever it is after the timeout."""
+    deadline = time.monotonic() + timeout
+    while x.active_window() != window and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return x.active_window()
+
+
 def free_display():
     """A display name that no server on this machine uses, for xtrace's fake display."""
     while True:

@@ -66,9 +66,11 @@ def kept(colour, bits):
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024, program=None, depth=24):
+    def __init__(self, width=1280, height=1024, program=None, depth=24, window_manager=False):
         self.size = (width, height)
         self.depth = depth
+        self.window_manager = window_manager  # openbox manages the windows, as on a desktop
+        self.manager = None
         self.bits = None  # bits per channel that the screen keeps, for comparing colours
         self.program = program  # a Program whose environment the display's programs get
         self.server = None
@@ -95,11 +97,40 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
         if self.program is not None:
             self.env.update(self.program.environment())
+        if self.window_manager:
+            self.start_window_manager()
         return self
+
+    def start_window_manager(self):
+        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        conn = xdisplay.Display(self.display)
+        try:
+            check = conn.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            deadline = time.monotonic() + 10
+            while conn.screen().root.get_full_property(check, X.AnyPropertyType) is None:
+                if time.monotonic() > deadline or self.manager.poll() is not None:
+                    raise RuntimeError("openbox did not start")
+                time.sleep(0.05)
+        finally:
+            conn.close()
+
+    def active_window(self):
+        """The window the window manager gave the keyboard focus (_NET_ACTIVE_WINDOW)."""
+        out = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
+                             text=True).stdout.strip()
+        return int(out) if out else None
+
+    def activate(self, window):
+        """Gives the window the focus through the window manager, as a click on it does."""
+        self.run("xdotool", "windowactivate", "--sync", str(window))
 
     def __exit__(self, *exc):
         if self.program is not None:
             self.program.end_session(self.env)
+        if self.manager is not None:
+            self.manager.terminate()
+            self.manager.wait(timeout=10)
         self.server.terminate()
         self.server.wait(timeout=10)
 

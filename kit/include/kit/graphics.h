@@ -43,6 +43,10 @@ void setwindowicon(int width, int height, const unsigned int* argb);
 // Shows the windows opened after the call factor times larger (1 to 4); drawing, getmaxx,
 // getpixel and mouse positions stay in the window's own pixels. 0 follows the desktop's scale.
 void setwindowscale(int factor);
+// Whether the windows opened after the call take the keyboard focus, as they do unless told
+// otherwise: a window shown beside the console the user types in leaves the focus there (on
+// Windows it then never takes it, not even when clicked).
+void setwindowfocus(bool take);
 
 int getmaxx();
 int getmaxy();

@@ -36,6 +36,7 @@ struct WindowInfo {
     int width = 0, height = 0, left = 0, top = 0;
     std::string title;
     int opened = 0;  // windows opened since the kit's state was last reset
+    bool takes_focus = true;
 };
 WindowInfo window();
 
