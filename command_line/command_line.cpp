@@ -15,17 +15,18 @@ void write_help(const ProgramText& program, std::ostream& out) {
     out << "Usage: " << program.name << " [OPTION]...\n"
         << program.about << '\n'
         << "Options:\n"
-           "  --scale N    show the windows N times larger (N from 1 to 4)\n"
+           "  --scale N    show the windows N times larger (1 to 4; 0: the desktop's scale)\n"
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n";
 }
 
-// The factors the kit can show a window at, 1 to 4; anything else is no scale.
+// The factors the kit can show a window at, 1 to 4, or 0 for the desktop's; anything else is
+// no scale.
 std::optional<int> read_scale(std::string_view text) {
     int scale = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, scale);
-    if (error != std::errc{} || stop != end || scale < 1 || scale > 4) return std::nullopt;
+    if (error != std::errc{} || stop != end || scale < 0 || scale > 4) return std::nullopt;
     return scale;
 }
 
@@ -51,7 +52,7 @@ CommandLine parse_command_line(const ProgramText& program, std::span<const char*
         } else if (argument == "--scale" && i + 1 < argv.size()) {
             scale = argv[++i];
         } else if (argument == "--scale") {
-            return refuse(program, "--scale needs a number from 1 to 4", err);
+            return refuse(program, "--scale needs a number from 0 to 4", err);
         } else if (argument.starts_with("--scale=")) {
             scale = argument.substr(argument.find('=') + 1);
         } else if (argument.starts_with('-')) {
@@ -62,7 +63,7 @@ CommandLine parse_command_line(const ProgramText& program, std::span<const char*
         const std::optional<int> factor = read_scale(scale);
         if (!factor) {
             return refuse(program,
-                          "--scale takes a number from 1 to 4, not '" + shown_text(scale) + "'",
+                          "--scale takes a number from 0 to 4, not '" + shown_text(scale) + "'",
                           err);
         }
         result.window_scale = *factor;

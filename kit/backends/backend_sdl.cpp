@@ -119,6 +119,15 @@ WindowSystem window_system(SDL_Window* window) {
     }
 }
 
+// The desktop's room for windows on the window's screen (its panels aside); nothing when SDL
+// cannot tell. The window manager's frame is not known before the window shows.
+Extent work_area(SDL_Window* window) {
+    SDL_Rect room{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &room) != 0) return {};
+    return {room.w, room.h};
+}
+
 // Asks the window manager to show the window without giving it the keyboard focus: on X11 a
 // user time of 0 set before the window is mapped (EWMH). Wayland has no such request.
 void show_without_focus(const WindowSystem& system) {
@@ -173,8 +182,10 @@ private:
         if (std::string error = frame_.attach(w_.window); !error.empty()) return error;
         const WindowSystem system = window_system(w_.window);
         w_.connection = system.connection;
-        w_.scale = request.scale > 0 ? request.scale
-                                     : desktop_scale(std::getenv("GDK_SCALE"), system.resources);
+        w_.scale = request.scale > 0
+                       ? request.scale
+                       : fitting_scale(desktop_scale(std::getenv("GDK_SCALE"), system.resources),
+                                       {request.width, request.height}, {}, work_area(w_.window));
         if (w_.scale > 1)
             SDL_SetWindowSize(w_.window, request.width * w_.scale, request.height * w_.scale);
         w_.closeflag = request.closeflag;

@@ -11,6 +11,7 @@
 
 // The kit's headers before windows.h: its macros would otherwise rename the kit's names.
 #include "context.h"
+#include "desktop_scale.h"
 #include "key_codes_windows.h"
 #include "os/fatal.h"
 #include "window_thread.h"
@@ -54,6 +55,22 @@ int system_scale() {
     const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen != nullptr) ReleaseDC(nullptr, screen);
     return std::clamp(dpi / 96, 1, max_scale);
+}
+
+// The system's scale, as far as a window of this inside fits the work area of the screen it
+// opens on, with its frame.
+int fitting_system_scale(const WindowRequest& request) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, window_style, FALSE, 0);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const bool known = GetMonitorInfoW(MonitorFromPoint({request.left, request.top},
+                                                        MONITOR_DEFAULTTOPRIMARY),
+                                       &monitor) != 0;
+    const RECT& work = monitor.rcWork;
+    return fitting_scale(system_scale(), {request.width, request.height},
+                         {frame.right - frame.left, frame.bottom - frame.top},
+                         known ? Extent{work.right - work.left, work.bottom - work.top} : Extent{});
 }
 
 // A top-down 32-bit bitmap whose bytes are 0x00RRGGBB pixels, as the canvas holds them.
@@ -120,6 +137,7 @@ private:
         HGDIOBJ frame_dc_bitmap = nullptr;
         std::uint32_t* pixels = nullptr;
         int frame_width = 0, frame_height = 0;
+        POINT outer{0, 0};  // the window's size with its frame
         HICON icon = nullptr;
         int scale = 1;
         bool closeflag = true;
@@ -144,7 +162,8 @@ private:
     }
 
     std::string create_window(const WindowRequest& request) override {
-        w_.scale = request.scale > 0 ? std::min(request.scale, max_scale) : system_scale();
+        w_.scale =
+            request.scale > 0 ? std::min(request.scale, max_scale) : fitting_system_scale(request);
         w_.closeflag = request.closeflag;
         w_.frame_width = request.width * w_.scale;
         w_.frame_height = request.height * w_.scale;
@@ -172,6 +191,11 @@ private:
             destroy_window();
             return error;
         }
+        // Windows cuts a new window to the screen before it knows it (see WM_GETMINMAXINFO):
+        // a scale the user gave is shown whole.
+        w_.outer = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+        SetWindowPos(w_.handle, nullptr, 0, 0, w_.outer.x, w_.outer.y,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         w_.icon = make_icon(request.icon);
         if (w_.icon != nullptr) {
             SendMessageW(w_.handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(w_.icon));
@@ -250,6 +274,12 @@ private:
                 if (w_.closeflag) end_program();
                 return 0;
             case WM_ERASEBKGND: return 1;  // the frame covers it all
+            case WM_GETMINMAXINFO: {
+                POINT& largest = reinterpret_cast<MINMAXINFO*>(lparam)->ptMaxTrackSize;
+                largest.x = std::max(largest.x, w_.outer.x);
+                largest.y = std::max(largest.y, w_.outer.y);
+                return 0;
+            }
             case WM_PAINT: {
                 PAINTSTRUCT paint;
                 HDC dc = BeginPaint(handle, &paint);

@@ -47,4 +47,13 @@ int desktop_scale(const char* gdk_scale, const char* x_resources) {
     return std::clamp(scale, 1, max_scale);
 }
 
+int fitting_scale(int wanted, Extent inside, Extent frame, Extent room) {
+    if (room.width <= 0 || room.height <= 0) return wanted;
+    int scale = wanted;
+    while (scale > 1 && (inside.width * scale + frame.width > room.width ||
+                         inside.height * scale + frame.height > room.height))
+        --scale;
+    return scale;
+}
+
 }  // namespace kit

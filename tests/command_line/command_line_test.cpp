@@ -31,13 +31,15 @@ struct Accepted {
     int window_scale;
 };
 
-TEST(CommandLine, ScalesFromOneToFourAreTakenAndNothingIsWritten) {
+TEST(CommandLine, ScalesFromZeroToFourAreTakenAndNothingIsWritten) {
     const std::vector<Accepted> cases = {
         {{}, 0},
         {{"--scale", "1"}, 1},
         {{"--scale", "4"}, 4},
         {{"--scale=2"}, 2},
         {{"--scale", "2", "--scale=3"}, 3},
+        {{"--scale", "0"}, 0},
+        {{"--scale", "3", "--scale=0"}, 0},
     };
     for (const Accepted& c : cases) {
         const Parsed run = parse(c.arguments);
@@ -59,21 +61,20 @@ TEST(CommandLine, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"-h"}, "unknown option '-h'"},
         {{"contacts.txt"}, "unexpected argument 'contacts.txt'"},
-        {{"--scale"}, "--scale needs a number from 1 to 4"},
-        {{"--scale", "0"}, "--scale takes a number from 1 to 4, not '0'"},
-        {{"--scale", "5"}, "--scale takes a number from 1 to 4, not '5'"},
-        {{"--scale", "-1"}, "--scale takes a number from 1 to 4, not '-1'"},
-        {{"--scale", "2x"}, "--scale takes a number from 1 to 4, not '2x'"},
+        {{"--scale"}, "--scale needs a number from 0 to 4"},
+        {{"--scale", "5"}, "--scale takes a number from 0 to 4, not '5'"},
+        {{"--scale", "-1"}, "--scale takes a number from 0 to 4, not '-1'"},
+        {{"--scale", "2x"}, "--scale takes a number from 0 to 4, not '2x'"},
         {{"--scale", "99999999999999999999"},
-         "--scale takes a number from 1 to 4, not '99999999999999999999'"},
-        {{"--scale="}, "--scale takes a number from 1 to 4, not ''"},
-        {{"--scale", "--help"}, "--scale takes a number from 1 to 4, not '--help'"},
+         "--scale takes a number from 0 to 4, not '99999999999999999999'"},
+        {{"--scale="}, "--scale takes a number from 0 to 4, not ''"},
+        {{"--scale", "--help"}, "--scale takes a number from 0 to 4, not '--help'"},
         {{"--scale", "2", "--bogus"}, "unknown option '--bogus'"},
         // What the user typed is shown, never obeyed by their terminal.
         {{"--\x1b]2;owned\x07"}, "unknown option '--^[]2;owned^G'"},
         {{"--scale=\xc2\x9b"
           "2J"},
-         "--scale takes a number from 1 to 4, not '^[[2J'"},
+         "--scale takes a number from 0 to 4, not '^[[2J'"},
     };
     for (const Refused& c : cases) {
         const Parsed run = parse(c.arguments);

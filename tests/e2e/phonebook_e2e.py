@@ -5,6 +5,7 @@ receives the README's pictures (SCREENSHOT_PREFIX before their names)."""
 
 import os
 import stat
+import subprocess
 import tempfile
 import time
 import unittest
@@ -221,6 +222,44 @@ class PhoneBookSession(unittest.TestCase):
             if second_proc.poll() is None:
                 second_proc.kill()
                 second_proc.wait()
+
+
+def desktop_dpi(action, *value):
+    """Adds or deletes the Windows desktop's LogPixels in the Wine prefix."""
+    env = dict(os.environ, **PROGRAM.environment())
+    subprocess.run(["wine", "reg", action, r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                    *value, "/f"], env=env, check=True, capture_output=True)
+    PROGRAM.end_session(env)
+
+
+class WindowFitsTheScreen(unittest.TestCase):
+    """A desktop at 200 % (GDK_SCALE 2 on Linux, LogPixels 192 on Windows): the window doubles
+    where the screen has room for it and stays at 1000 x 700 where it has not; a scale the user
+    gives stays as given, and --scale 0 is the automatic choice."""
+
+    CASES = [  # screen, options, the window's size
+        ((1280, 1024), [], (1000, 700)),
+        ((2560, 1600), [], (2000, 1400)),
+        ((2560, 1600), ["--scale", "0"], (2000, 1400)),
+        ((1280, 1024), ["--scale", "2"], (2000, 1400)),
+    ]
+
+    def test_automatic_scale_fits_the_work_area(self):
+        if PROGRAM.windows:
+            desktop_dpi("add", "/t", "REG_DWORD", "/d", "192")
+            self.addCleanup(desktop_dpi, "delete")
+        for screen, options, size in self.CASES:
+            with self.subTest(screen=screen, options=options), \
+                    XSession(*screen, program=PROGRAM) as x, \
+                    tempfile.TemporaryDirectory() as workdir:
+                env = dict(x.env, GDK_SCALE="2")
+                proc = subprocess.Popen(PROGRAM.argv(*options), cwd=workdir, env=env)
+                try:
+                    win = x.wait_window("PHONE BOOK", proc)
+                    self.assertEqual(x.window_geometry(win)[2:], size)
+                finally:
+                    proc.kill()
+                    proc.wait()
 
 
 if __name__ == "__main__":
