@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "book_bytes.h"
 #include "contacts/contact_text.h"
 #include "link_target.h"
-#include "os/line_ends.h"
 #include "os/size_limit_posix.h"
 
 namespace {
@@ -71,12 +71,12 @@ bool keepOwnerAndMode(int fd, const struct stat& old) {
            fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// The file's first textSize bytes, all that any reader looks at; -1 when it cannot be read.
-// A rewrite in place that fails puts them back.
+// The file's first bookBytesSize bytes, all that any reader looks at; -1 when it cannot be
+// read. A rewrite in place that fails puts them back.
 long readBackup(const char* path, char* to) {
     const int fd = TEMP_FAILURE_RETRY(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd < 0) return -1;
-    const long got = readFully(fd, to, textSize);
+    const long got = readFully(fd, to, bookBytesSize);
     close(fd);
     return got;
 }
@@ -93,7 +93,7 @@ SaveResult rewriteInPlace(const char* path, const char* text, int length, bool h
         close(fd);
         return {SaveStatus::notRegularFile, 0};
     }
-    char old[textSize];
+    char old[bookBytesSize];
     const long oldLength = readBackup(path, old);
     if (oldLength < 0 || fstat(fd, &before) != 0) {
         const int error = errno;
@@ -133,17 +133,14 @@ ReadStatus readBook(char* text, int& length) {
         std::memset(text, 0, textSize);
         return ReadStatus::readFailed;
     }
-    long got = readFully(fd, text, textSize);
-    char beyond = 0;
-    const bool tooBig = got == textSize && readFully(fd, &beyond, 1) == 1;
+    char bytes[bookBytesSize];
+    const long got = readFully(fd, bytes, bookBytesSize);
     close(fd);
-    const bool failed = got < 0;
-    if (failed) got = 0;
-    // A file made on Windows.
-    length = static_cast<int>(os::join_line_ends(text, static_cast<std::size_t>(got)));
-    std::memset(text + length, 0, textSize - length);
-    if (failed) return ReadStatus::readFailed;
-    return tooBig ? ReadStatus::tooBig : ReadStatus::read;
+    if (got < 0) {
+        std::memset(text, 0, textSize);
+        return ReadStatus::readFailed;
+    }
+    return textOfBookBytes(bytes, got, text, length);
 }
 
 SaveResult saveBook(const char* text, int length) {

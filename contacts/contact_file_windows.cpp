@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
 
+#include "book_bytes.h"
 #include "contacts/contact_text.h"
 #include "link_target.h"
 #include "os/line_ends.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int fileSize = 2 * textSize;  // a text of textSize bytes with every "\n" as CR LF
 constexpr int pathSize = 4096;
 // What a saved file keeps of the old one's attributes; read-only files are not saved.
 constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -91,9 +90,9 @@ SaveResult rewriteInPlace(const wchar_t* path, const char* bytes, int length, bo
         CloseHandle(file);
         return {SaveStatus::notRegularFile, 0};
     }
-    char old[fileSize];
+    char old[bookBytesSize];
     LARGE_INTEGER oldSize{};
-    const long oldLength = readFully(file, old, fileSize);
+    const long oldLength = readFully(file, old, bookBytesSize);
     if (oldLength < 0 || !GetFileSizeEx(file, &oldSize)) {
         const int error = lastErrno();
         CloseHandle(file);
@@ -135,16 +134,11 @@ ReadStatus readBook(char* text, int& length) {
         CloseHandle(file);
         return ReadStatus::readFailed;
     }
-    // The limit holds for the text as read: a file of CR LF lines may take twice as many
-    // bytes. Two bytes more than that always read as a text too big.
-    char bytes[fileSize + 2];
-    const long got = readFully(file, bytes, sizeof bytes);
+    char bytes[bookBytesSize];
+    const long got = readFully(file, bytes, bookBytesSize);
     CloseHandle(file);
     if (got < 0) return ReadStatus::readFailed;
-    const int joined = static_cast<int>(os::join_line_ends(bytes, static_cast<std::size_t>(got)));
-    length = std::min(joined, textSize);
-    std::memcpy(text, bytes, length);
-    return joined > textSize ? ReadStatus::tooBig : ReadStatus::read;
+    return textOfBookBytes(bytes, got, text, length);
 }
 
 SaveResult saveBook(const char* text, int length) {
@@ -162,7 +156,7 @@ SaveResult saveBook(const char* text, int length) {
     if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY))
         return {SaveStatus::cannotCreate, EACCES};
 
-    char bytes[fileSize];
+    char bytes[2 * textSize];
     const int byteCount =
         os::split_line_ends(text, length, bytes);  // a text file on Windows holds CR LF
 

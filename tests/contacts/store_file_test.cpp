@@ -95,8 +95,13 @@ TEST(StoreFile, ReadTakesTheWholeFileWithWindowsLineEndsJoined) {
         {"lone CR", "a\rb\r\r\n\r", ReadStatus::read, "a\rb\r\n\r"},
         {"exactly full", full, ReadStatus::read, full},
         {"one byte too big", full + "}", ReadStatus::tooBig, full},
-        {"CR LF too big", repeated(".\r\n", 4667), ReadStatus::tooBig,
-         repeated(".\n", 4666) + ".\r"},
+        // The limit counts each line end as one character, whatever bytes it takes.
+        {"CR LF beyond textSize bytes", repeated(".\r\n", 4667), ReadStatus::read,
+         repeated(".\n", 4667)},
+        {"CR LF only, full", repeated("\r\n", textSize), ReadStatus::read,
+         std::string(textSize, '\n')},
+        {"CR LF only, too big", repeated("\r\n", textSize) + "}", ReadStatus::tooBig,
+         std::string(textSize, '\n')},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,4 +38,19 @@ TEST(StoreSave, TheNextSaveClearsWhatAKilledOneLeft) {
     EXPECT_EQ(strayFiles(), 0);
 }
 
+// Paths longer than MAX_PATH (260): the save of a file that is there asks for its full path.
+TEST(StoreSave, SavesInAFolderWhosePathIsLongerThanMaxPath) {
+    ScratchDir dir;
+    std::filesystem::path deep = dir.path();
+    while (deep.native().size() <= 300) deep /= std::string(60, 'd');
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    for (const std::string& text : {book, std::string(".\n`Ann/Home(1)\n`Bob/Work(2)\n}")}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(saveBook(text.data(), static_cast<int>(text.size())).status, SaveStatus::saved);
+        EXPECT_EQ(bookFileBytes(), textFileBytes(text));
+        EXPECT_EQ(strayFiles(), 0);
+    }
+}
+
 }  // namespace

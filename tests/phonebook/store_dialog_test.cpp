@@ -25,6 +25,7 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_user.h"
+#include "tests/support/text_file.h"
 
 namespace {
 
@@ -274,6 +275,9 @@ struct DeleteCase {
 
 TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
     const std::string twice = ".\n`Ann/Home(1)\n`Bob/Work(2)\n`ann/HOME(3)\n}";
+    int count = 0;
+    std::string last;
+    const std::string full = fullBook(count, last);
     const std::vector<DeleteCase> cases = {
         {"example", exampleBook, "dentist\rWORK\r", firstButtonX, "DELETED",
          ".\n\n`Taxi Stand-2/Home(987)\n\n}"},
@@ -295,6 +299,9 @@ TEST_F(StoreDialogTest, DeleteOneRemovesTheFirstRawMatchOnly) {
          windowsBook},
         {"file too big", exampleBook + std::string(textSize, '\n'), "Dentist\rWork\r", firstButtonX,
          "BOOK FULL", exampleBook + std::string(textSize, '\n')},
+        // Its bytes pass the limit, its text does not.
+        {"full book of Windows line ends", crLfBytes(full), last + "\rHome\r", firstButtonX,
+         "DELETED", full.substr(0, full.rfind('`')) + "\n\n}"},
     };
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -409,11 +416,15 @@ TEST_F(StoreDialogTest, ReadersTellFailuresAndCountWhatTheyCanRead) {
     std::filesystem::remove("Phone book.txt");
 
     console.clearText();
+    int fullCount = 0;
+    std::string last;
+    const std::string full = fullBook(fullCount, last);
     for (const auto& [book, count] :
          {std::pair{std::string("}"), 0}, std::pair{std::string(".\n}"), 0},
           std::pair{std::string(""), 0}, std::pair{exampleBook + "`A/B(1)\n", 2},
           std::pair{std::string("`A/B(1)\n"), 1},
-          std::pair{std::string(textSize, '/') + "`A/B(1)\n}", textSize}}) {
+          std::pair{std::string(textSize, '/') + "`A/B(1)\n}", textSize},
+          std::pair{crLfBytes(full), fullCount}}) {
         writeBookFile(book);
         EXPECT_EQ(nameCounter(), count) << book.substr(0, 40);
     }

@@ -10,11 +10,12 @@ enum class ReadStatus {
     openFailed,  // the file is there but cannot be opened: the text is empty
     readFailed,  // reading failed, or a pipe, a device or a folder is behind the name: the text is
                  // empty
-    tooBig       // more than textSize bytes: the text holds the first of them only
+    tooBig       // more than textSize characters: the text holds the first of them only
 };
 
-// Zeroes text (textSize bytes) and reads the file into it, CR LF as one "\n". A pipe, a device
-// or a directory behind the name is not read, nor waited on.
+// Zeroes text (textSize bytes) and reads the file into it, CR LF as one "\n": the limit counts
+// each line end as one character, whichever form the file holds it in. A pipe, a device or a
+// directory behind the name is not read, nor waited on.
 ReadStatus readBook(char* text, int& length);
 
 enum class SaveStatus {

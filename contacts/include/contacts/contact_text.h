@@ -5,7 +5,7 @@
 #pragma once
 #include "contacts/record_cursor.h"
 
-constexpr int textSize = 14000;  // the file text every reader holds, and the largest file
+constexpr int textSize = 14000;  // the file text every reader holds, and the most a book holds
 constexpr int fieldSize = 50;    // one field: at most 49 characters and a zero
 
 // Length of the contact data: the text before the first "}", or all of it when there is none.
