@@ -64,9 +64,9 @@ int fitting_system_scale(const WindowRequest& request) {
     AdjustWindowRectEx(&frame, window_style, FALSE, 0);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    const bool known = GetMonitorInfoW(MonitorFromPoint({request.left, request.top},
-                                                        MONITOR_DEFAULTTOPRIMARY),
-                                       &monitor) != 0;
+    const bool known =
+        GetMonitorInfoW(MonitorFromPoint({request.left, request.top}, MONITOR_DEFAULTTOPRIMARY),
+                        &monitor) != 0;
     const RECT& work = monitor.rcWork;
     return fitting_scale(system_scale(), {request.width, request.height},
                          {frame.right - frame.left, frame.bottom - frame.top},
@@ -138,6 +138,7 @@ private:
         std::uint32_t* pixels = nullptr;
         int frame_width = 0, frame_height = 0;
         POINT outer{0, 0};  // the window's size with its frame
+        TypedCharacters typed;
         HICON icon = nullptr;
         int scale = 1;
         bool closeflag = true;
@@ -162,8 +163,8 @@ private:
     }
 
     std::string create_window(const WindowRequest& request) override {
-        w_.scale =
-            request.scale > 0 ? std::min(request.scale, max_scale) : fitting_system_scale(request);
+        w_.scale = request.scale > 0 ? std::min(request.scale, max_scale)
+                                     : fitting_system_scale(request);
         w_.closeflag = request.closeflag;
         w_.frame_width = request.width * w_.scale;
         w_.frame_height = request.height * w_.scale;
@@ -182,10 +183,10 @@ private:
         // Wine too, which would hand it over at the window's mapping; it keeps its task bar
         // button.
         const DWORD extended = request.takes_focus ? 0 : WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
-        w_.handle = CreateWindowExW(extended, window_class, wide(request.title).c_str(), window_style,
-                                    bounds.left, bounds.top, bounds.right - bounds.left,
-                                    bounds.bottom - bounds.top, nullptr, nullptr,
-                                    GetModuleHandleW(nullptr), this);
+        w_.handle = CreateWindowExW(extended, window_class, wide(request.title).c_str(),
+                                    window_style, bounds.left, bounds.top,
+                                    bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), this);
         if (w_.handle == nullptr) {
             const std::string error = "cannot open a window: " + system_error(GetLastError());
             destroy_window();
@@ -301,8 +302,8 @@ private:
                     input().push_key(code);
                 return 0;
             case WM_CHAR:
-                if (const auto code = character_code(static_cast<unsigned>(wparam)))
-                    input().push_key(*code);
+                for (const int code : w_.typed.codes(static_cast<unsigned>(wparam)))
+                    input().push_key(code);
                 return 0;
             case WM_LBUTTONDOWN:
             case WM_LBUTTONDBLCLK:

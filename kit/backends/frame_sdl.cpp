@@ -71,8 +71,7 @@ void SdlFrame::copy(const Canvas& canvas, int scale) {
             texture_error_ = sdl_error("cannot draw in the window's picture");
             return;
         }
-        copy_scaled(canvas, {static_cast<std::uint32_t*>(pixels), width, height, pitch / 4},
-                    scale);
+        copy_scaled(canvas, {static_cast<std::uint32_t*>(pixels), width, height, pitch / 4}, scale);
         SDL_UnlockTexture(texture_);
         return;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "input.h"
+#include "os/utf8.h"
 
 namespace kit {
 
@@ -64,30 +65,19 @@ std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers) {
 
 std::vector<int> text_codes(std::string_view utf8) {
     std::vector<int> codes;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
+    for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xe  ? 3
-                           : (lead >> 3) == 0x1e ? 4
-                                                 : 0;
-        if (length == 0 || i + length > utf8.size()) {
+        std::size_t length = os::utf8_length(lead);
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k == utf8.size() || !os::utf8_byte_fits(lead, k, utf8[i + k])) length = 0;
+        }
+        if (length == 0) {
             ++i;  // a stray byte: skip it
             continue;
         }
-        unsigned long code = length == 1 ? lead : lead & (0x7f >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = valid && (next & 0xc0) == 0x80;
-            code = code << 6 | (next & 0x3f);
-        }
-        if (!valid) {
-            ++i;
-            continue;
-        }
-        if (code < 256) codes.push_back(static_cast<int>(code));
+        const std::string_view character = utf8.substr(i, length);
+        if (!os::is_control(character))
+            for (const char byte : character) codes.push_back(static_cast<unsigned char>(byte));
         i += length;
     }
     return codes;

@@ -12,7 +12,8 @@ namespace kit {
 // in input.h): the keypad's keys too while NumLock is off; nothing for the keys that come as
 // typed text.
 std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers);
-// Codes of typed UTF-8 text: one per character, its Latin-1 value; other characters are dropped.
+// Codes of typed UTF-8 text: the bytes of each whole character but the controls, as the
+// program reads typed text (getch), UTF-8 a byte at a time.
 std::vector<int> text_codes(std::string_view utf8);
 // Press kind of a mouse button press (press::left_double for a left press that completes a
 // double click); 0 for buttons the program cannot read.

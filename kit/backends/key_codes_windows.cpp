@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "input.h"
+#include "os/utf16_windows.h"
 
 namespace kit {
 
@@ -40,10 +43,23 @@ std::vector<int> virtual_key_codes(unsigned virtual_key) {
     return {};
 }
 
-std::optional<int> character_code(unsigned utf16_unit) {
+std::vector<int> TypedCharacters::codes(unsigned utf16_unit) {
+    const auto unit = static_cast<wchar_t>(utf16_unit);
+    const wchar_t high = std::exchange(high_surrogate_, 0);
+    if (IS_HIGH_SURROGATE(unit)) {
+        high_surrogate_ = unit;
+        return {};
+    }
     // Ctrl+Backspace types 127; Ctrl with a letter types its control character.
-    if (utf16_unit < 32 || utf16_unit == 127 || utf16_unit > 255) return std::nullopt;
-    return static_cast<int>(utf16_unit);
+    if (unit < 32 || (unit >= 127 && unit < 160)) return {};
+    const wchar_t character[] = {IS_LOW_SURROGATE(unit) ? high : unit, unit, 0};
+    const wchar_t* text = IS_LOW_SURROGATE(unit) ? character : character + 1;
+    char utf8[8];
+    if (!os::to_utf8(text, utf8, sizeof utf8)) return {};
+    std::vector<int> codes;
+    for (const char* byte = utf8; *byte != 0; ++byte)
+        codes.push_back(static_cast<unsigned char>(*byte));
+    return codes;
 }
 
 int message_press_kind(unsigned message) {

@@ -10,9 +10,16 @@ namespace kit {
 // keys too, which come as cursor keys while NumLock is off; nothing for the keys that come as
 // WM_CHAR.
 std::vector<int> virtual_key_codes(unsigned virtual_key);
-// The code of a WM_CHAR's UTF-16 unit: its Latin-1 value; nothing for control characters,
-// which the keys above give, and for what Latin-1 cannot hold.
-std::optional<int> character_code(unsigned utf16_unit);
+// The codes of the characters that WM_CHAR gives a UTF-16 unit at a time: each character's
+// UTF-8 bytes, as on Linux, once its last unit came; nothing for control characters, which the
+// keys above give, and for half of a surrogate pair left alone.
+class TypedCharacters {
+public:
+    std::vector<int> codes(unsigned utf16_unit);
+
+private:
+    wchar_t high_surrogate_ = 0;  // the first half of a pair, until its second comes
+};
 // Press kind of a mouse button message; 0 for the messages that are no press. The second right
 // or middle press of a double click is a plain press, as on Linux.
 int message_press_kind(unsigned message);

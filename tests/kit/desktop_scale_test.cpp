@@ -38,16 +38,17 @@ struct FitCase {
 
 TEST(KitFittingScale, IsTheLargestUpToTheDesktopsThatFitsTheWorkArea) {
     const FitCase cases[] = {
-        {2, {1000, 700}, {0, 0}, {1280, 1024}, 1},   // 200 % on 1280 x 1024: 2000 x 1400
-        {2, {1000, 700}, {0, 0}, {2560, 1400}, 2},   // exactly the work area
-        {2, {1000, 700}, {16, 39}, {2560, 1400}, 1}, // not with the title bar
-        {4, {500, 400}, {16, 39}, {1920, 1040}, 2},  // the game's Look window at 400 %
-        {3, {640, 480}, {0, 0}, {3840, 2160}, 3},    // room to spare: the desktop's own
-        {1, {1000, 700}, {0, 0}, {800, 600}, 1},     // never below 1
-        {3, {1000, 700}, {0, 0}, {0, 0}, 3},         // no work area known
+        {2, {1000, 700}, {0, 0}, {1280, 1024}, 1},    // 200 % on 1280 x 1024: 2000 x 1400
+        {2, {1000, 700}, {0, 0}, {2560, 1400}, 2},    // exactly the work area
+        {2, {1000, 700}, {16, 39}, {2560, 1400}, 1},  // not with the title bar
+        {4, {500, 400}, {16, 39}, {1920, 1040}, 2},   // the game's Look window at 400 %
+        {3, {640, 480}, {0, 0}, {3840, 2160}, 3},     // room to spare: the desktop's own
+        {1, {1000, 700}, {0, 0}, {800, 600}, 1},      // never below 1
+        {3, {1000, 700}, {0, 0}, {0, 0}, 3},          // no work area known
     };
     for (const FitCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.wanted << " in " << c.room.width << "x" << c.room.height);
+        SCOPED_TRACE(testing::Message()
+                     << c.wanted << " in " << c.room.width << "x" << c.room.height);
         EXPECT_EQ(kit::fitting_scale(c.wanted, c.inside, c.frame, c.room), c.scale);
     }
 }

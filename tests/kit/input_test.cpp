@@ -121,15 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{SDLK_a, KMOD_NONE, {}}, KeyCase{SDLK_LSHIFT, KMOD_NONE, {}},
         KeyCase{SDLK_F13, KMOD_NONE, {}}));
 
-TEST(KitInput, TypedTextGivesLatin1CodesAndDropsOtherCharacters) {
-    EXPECT_EQ(kit::text_codes("aZ 9"), (std::vector<int>{'a', 'Z', ' ', '9'}));
-    EXPECT_EQ(kit::text_codes("\xc3\xa9\xc2\xa3"), (std::vector<int>{0xe9, 0xa3}));  // é £
-    EXPECT_EQ(kit::text_codes("a\xe2\x82\xac"
-                              "b\xf0\x9f\x98\x80"),
-              (std::vector<int>{'a', 'b'}));  // € and 😀
-    EXPECT_EQ(kit::text_codes("\xc3"
-                              "a\x80"),
-              (std::vector<int>{'a'}));  // broken sequences
+TEST(KitInput, TypedTextGivesItsUtf8BytesWithoutControlsOrBrokenSequences) {
+    const struct {
+        const char* text;
+        std::vector<int> codes;
+    } cases[] = {
+        {"aZ 9", {'a', 'Z', ' ', '9'}},
+        {"\xc3\xa9\xc5\x81", {0xc3, 0xa9, 0xc5, 0x81}},  // é Ł
+        {"a\xe2\x82\xac", {'a', 0xe2, 0x82, 0xac}},      // €: the program decides
+        {"\xf0\x9f\x98\x80", {0xf0, 0x9f, 0x98, 0x80}},  // 😀
+        {"\xc3"
+         "a\x80",
+         {'a'}},                   // broken sequences
+        {"\xc2\x85x\x7f", {'x'}},  // C1 and DEL controls
+    };
+    for (const auto& c : cases) EXPECT_EQ(kit::text_codes(c.text), c.codes) << c.text;
 }
 
 TEST(KitInput, MouseButtonsGiveTheirPressKinds) {

@@ -29,21 +29,29 @@ TEST(Win32KeyCodes, KeysGiveTheirCodesAndExtendedKeysZeroFirst) {
     for (const auto& c : cases) EXPECT_EQ(kit::virtual_key_codes(c.key), c.codes) << c.key;
 }
 
-TEST(Win32KeyCodes, CharactersGiveTheirLatin1CodeAndControlCharactersNothing) {
+TEST(Win32KeyCodes, CharactersGiveTheirUtf8BytesAndControlCharactersNothing) {
     const struct {
-        unsigned unit;
-        std::optional<int> code;
+        std::vector<unsigned> units;
+        std::vector<int> codes;
         // clang-format off
     } cases[] = {
-        {'a', 'a'}, {' ', ' '}, {'~', '~'}, {0xe9, 0xe9}, {0xff, 0xff},
+        {{'a', ' ', '~'}, {'a', ' ', '~'}},
+        {{0xe9, 0x141}, {0xc3, 0xa9, 0xc5, 0x81}},               // é Ł
+        {{0x20ac}, {0xe2, 0x82, 0xac}},                          // €: the program decides
+        {{0xd83d, 0xde00}, {0xf0, 0x9f, 0x98, 0x80}},            // 😀, a surrogate pair
+        {{0xd83d, 'a'}, {'a'}},                                  // half a pair left alone
+        {{0xde00, 'b'}, {'b'}},
         // The keys above give these; Ctrl with a letter or Backspace types the rest.
-        {8, std::nullopt}, {9, std::nullopt}, {13, std::nullopt}, {27, std::nullopt},
-        {1, std::nullopt}, {10, std::nullopt}, {127, std::nullopt},
-        // Beyond Latin-1: the euro sign, half of a surrogate pair.
-        {0x20ac, std::nullopt}, {0xd83d, std::nullopt},
+        {{8, 9, 13, 27, 1, 10, 127, 0x85}, {}},
     };
     // clang-format on
-    for (const auto& c : cases) EXPECT_EQ(kit::character_code(c.unit), c.code) << c.unit;
+    for (const auto& c : cases) {
+        kit::TypedCharacters typed;
+        std::vector<int> codes;
+        for (const unsigned unit : c.units)
+            for (const int code : typed.codes(unit)) codes.push_back(code);
+        EXPECT_EQ(codes, c.codes) << testing::PrintToString(c.units);
+    }
 }
 
 TEST(Win32KeyCodes, OnlyTheLeftButtonHasADoubleClick) {

@@ -67,7 +67,7 @@ void check(bool ok, int status) {
     check(getpixel(9, 9) == converttorgb(RED), 12);
 
     user(title, "key F1 eacute");
-    check(getch() == 0 && getch() == 59 && getch() == 0xe9, 13);
+    check(getch() == 0 && getch() == 59 && getch() == 0xc3 && getch() == 0xa9, 13);
 
     user(title, "mousemove --window %1 12 34 click --repeat 2 --delay 80 1");
     const auto until = std::chrono::steady_clock::now() + 5s;
