@@ -19,11 +19,7 @@ import unicodedata
 LETTERS = [code for code in range(0xC0, 0x180) if code not in (0xD7, 0xF7)]
 
 TOP = 21  # the top of every font's band: the capitals' height
-# A mark over a lowercase letter (at most x-height tall) stands SMALL_GAP above it and is
-# SMALL_MARK high; over a capital or an ascender, which is squashed to leave room, it is
-# CAPITAL_MARK high and CAPITAL_GAP above the letter.
-SMALL_MARK, SMALL_GAP = 5, 2
-CAPITAL_MARK, CAPITAL_GAP = 4, 2
+SMALL_GAP = 2  # between a lowercase letter (at most x-height tall) and the mark over it
 
 
 class LetterError(Exception):
@@ -103,10 +99,13 @@ def squashed(strokes, top):
 
 def joined(left, right, dx):
     """Two glyphs as one, the right one moved dx units rightwards. The advance reaches as far
-    as the right one's, and leaves at least as much room on the right as on the left."""
+    as the right one's, and leaves the strokes as much room on the right as the left one's."""
     strokes = left[1] + moved(right[1], dx, 0)
-    first, last = x_range(strokes)
-    return max(left[0], dx + right[0], last + first), strokes
+    right_side = max(0, left[0] - x_range(left[1])[1])
+    advance = max(left[0], dx + right[0], x_range(strokes)[1] + right_side)
+    # What reaches left of the advance moves into it: the wider advance draws further left.
+    overhang = max(0, -x_range(strokes)[0])
+    return advance + overhang, moved(strokes, overhang, 0)
 
 
 def fitted(strokes, advance):
@@ -131,72 +130,67 @@ def weighted(strokes, weight):
     return heavy
 
 
-# Marks, as strokes around x = 0: those above from y = 0 up to their height h, those below
-# from the baseline down to the depth d.
-
-def acute(h):
-    return [[(-1, 0), (2, h)]]
-
-
-def grave(h):
-    return [[(1, 0), (-2, h)]]
+# Marks, as strokes around x = 0: those above from y = 0 up to the height of the set, those
+# below from the baseline down to the depth d. Two sets: fine marks for faces drawn in cells
+# of a dozen pixels and more, and large ones that stay apart in the 8 x 8 cells of the default
+# font, where a pixel row is over three units high.
 
 
-def double_acute(h):
-    return [[(-3, 0), (-1, h)], [(1, 0), (3, h)]]
+class MarkSet:
+    def __init__(self, small_height, capital_height, capital_gap, dot_gap, beside, above, below):
+        self.small_height = small_height  # of the marks over lowercase letters
+        # Over capitals and ascenders, which are squashed to leave room for them.
+        self.capital_height, self.capital_gap = capital_height, capital_gap
+        self.dot_gap = dot_gap  # between the dots of a diaeresis, more than a dot's width
+        self.beside = beside  # from an ascender to the caron beside it
+        self.above = above  # name: strokes for a height
+        self.below = below  # name: strokes for a depth
 
 
-def circumflex(h):
-    return [[(-3, 0), (0, h), (3, 0)]]
+FINE = MarkSet(5, 4, 2, 2, 2, {
+    "acute": lambda h: [[(-1, 0), (2, h)]],
+    "grave": lambda h: [[(1, 0), (-2, h)]],
+    "double acute": lambda h: [[(-3, 0), (-1, h)], [(1, 0), (3, h)]],
+    "circumflex": lambda h: [[(-3, 0), (0, h), (3, 0)]],
+    "caron": lambda h: [[(-3, h), (0, 0), (3, h)]],
+    "breve": lambda h: [[(-3, h), (-2, 1), (-1, 0), (1, 0), (2, 1), (3, h)]],
+    "macron": lambda h: [[(-3, h // 2), (3, h // 2)]],
+    "tilde": lambda h: [[(x, (h - 3) // 2 + y) for x, y in
+                         ((-3, 1), (-2, 2), (-1, 3), (0, 2), (1, 1), (2, 0), (3, 1))]],
+    "ring": lambda h: [[(-1, 0), (1, 0), (2, 1), (2, h - 1), (1, h), (-1, h), (-2, h - 1),
+                        (-2, 1), (-1, 0)]],
+    "turned comma": lambda h: [[(0, 0), (0, 1), (1, h)]],
+    "apostrophe": lambda h: [[(1, h), (1, h - 1), (0, 0)]],
+}, {
+    "cedilla": lambda d: [[(0, 0), (0, -1), (1, -1), (2, -2), (1, -d), (-1, -d)]],
+    "comma below": lambda d: [[(1, -1), (1, -2), (0, -d)]],
+    "ogonek": lambda d: [[(0, 0), (-2, -2), (-2, 1 - d), (-1, -d), (1, -d)]],
+})
 
+LARGE = MarkSet(5, 5, 2, 6, 5, {
+    "acute": lambda h: [[(-2, 0), (2, h)]],
+    "grave": lambda h: [[(2, 0), (-2, h)]],
+    "double acute": lambda h: [[(-5, 0), (-2, h)], [(1, 0), (4, h)]],
+    "circumflex": lambda h: [[(-4, 0), (0, h), (4, 0)]],
+    "caron": lambda h: [[(-4, h), (0, 0), (4, h)]],
+    "breve": lambda h: [[(-5, h), (-4, 1), (4, 1), (5, h)]],
+    "macron": lambda h: [[(-5, h // 2), (5, h // 2)]],
+    "tilde": lambda h: [[(-6, 1), (-4, h - 1), (-1, h - 1), (1, 1), (4, 1), (6, h - 1)]],
+    "ring": lambda h: [[(-3, 0), (3, 0), (3, h), (-3, h), (-3, 0)]],
+    "turned comma": lambda h: [[(0, 0), (0, 2), (2, h)]],
+    "apostrophe": lambda h: [[(1, h), (0, 0)]],
+}, {
+    "cedilla": lambda d: [[(0, 0), (0, -1), (2, -2), (0, -d)]],
+    "comma below": lambda d: [[(1, -1), (0, -d)]],
+    "ogonek": lambda d: [[(0, 0), (-2, -2), (0, -d), (2, -d)]],
+})
 
-def caron(h):
-    return [[(-3, h), (0, 0), (3, h)]]
-
-
-def breve(h):
-    return [[(-3, h), (-2, 1), (-1, 0), (1, 0), (2, 1), (3, h)]]
-
-
-def macron(h):
-    return [[(-3, h // 2), (3, h // 2)]]
-
-
-def tilde(h):
-    low = (h - 3) // 2
-    return [[(x, low + y) for x, y in ((-3, 1), (-2, 2), (-1, 3), (0, 2), (1, 1), (2, 0), (3, 1))]]
-
-
-def ring(h):
-    return [[(-1, 0), (1, 0), (2, 1), (2, h - 1), (1, h), (-1, h), (-2, h - 1), (-2, 1), (-1, 0)]]
-
-
-def turned_comma(h):
-    return [[(0, 0), (0, 1), (1, h)]]
-
-
-def apostrophe(h):
-    return [[(1, h), (1, h - 1), (0, 0)]]
-
-
-def cedilla(d):
-    return [[(0, 0), (0, -1), (1, -1), (2, -2), (1, -d), (-1, -d)]]
-
-
-def comma_below(d):
-    return [[(1, -1), (1, -2), (0, -d)]]
-
-
-def ogonek(d):
-    return [[(0, 0), (-2, -2), (-2, 1 - d), (-1, -d), (1, -d)]]
-
-
-ABOVE = {
-    "0300": grave, "0301": acute, "0302": circumflex, "0303": tilde, "0304": macron,
-    "0306": breve, "030A": ring, "030B": double_acute, "030C": caron,
+# The marks of the combining characters that the letters decompose into.
+MARKS = {
+    "0300": "grave", "0301": "acute", "0302": "circumflex", "0303": "tilde", "0304": "macron",
+    "0306": "breve", "0307": "dot", "0308": "diaeresis", "030A": "ring", "030B": "double acute",
+    "030C": "caron", "0327": "cedilla", "0328": "ogonek",
 }
-BELOW = {"0327": cedilla, "0328": ogonek}
-DOT_ABOVE, DIAERESIS = "0307", "0308"
 # The Latvian letters' cedilla is a comma below them, over the g a turned comma.
 COMMA_BELOW = set("ĢģĶķĻļŅņŖŗ")
 # Carons that stand beside an ascender as an apostrophe.
@@ -206,10 +200,11 @@ CARON_BESIDE = set("ďĽľť")
 class FaceLetters:
     """The letters of one face, made of its glyphs of the characters from ' ' on."""
 
-    def __init__(self, glyphs, weight, depth):
+    def __init__(self, glyphs, weight, depth, marks):
         self.glyphs = glyphs
         self.weight = weight  # strokes side by side in a mark: 2 in faces of heavy stems
         self.depth = depth  # how far below the baseline a mark may reach
+        self.marks = marks
         self.x_height = y_range(self.strokes("x"))[1]
 
     def glyph(self, character):
@@ -223,18 +218,16 @@ class FaceLetters:
         if character in OWN_LETTERS:
             return OWN_LETTERS[character](self)
         base, mark = (chr(int(part, 16)) for part in unicodedata.decomposition(character).split())
+        mark = MARKS[f"{ord(mark):04X}"]
         if character in COMMA_BELOW:
-            if base == "g":
-                return self.with_mark_above(base, turned_comma)
-            return self.with_mark_below(base, comma_below)
+            mark = "turned comma" if base == "g" else "comma below"
         if character in CARON_BESIDE:
             return self.with_apostrophe(base)
-        mark = f"{ord(mark):04X}"
-        if mark in BELOW:
-            return self.with_mark_below(base, BELOW[mark])
-        if mark in (DOT_ABOVE, DIAERESIS):
-            return self.with_dots(base, 1 if mark == DOT_ABOVE else 2)
-        return self.with_mark_above(base, ABOVE[mark])
+        if mark in ("dot", "diaeresis"):
+            return self.with_dots(base, 1 if mark == "dot" else 2)
+        if mark in self.marks.below:
+            return self.with_mark_below(base, mark)
+        return self.with_mark_above(base, mark)
 
     def with_marks(self, glyph, marks):
         advance, strokes = glyph
@@ -262,39 +255,39 @@ class FaceLetters:
         advance, strokes = self.dotless(base) if base in "ij" else self.glyph(base)
         _, top = y_range(strokes)
         if top <= self.x_height + 1:
-            return (advance, strokes), top + SMALL_GAP, SMALL_MARK, centre(strokes, top / 2)
-        top = TOP - CAPITAL_MARK - CAPITAL_GAP
-        strokes = squashed(strokes, top)
-        return (advance, strokes), top + CAPITAL_GAP, CAPITAL_MARK, centre(strokes, top / 2)
+            height, bottom = self.marks.small_height, top + SMALL_GAP
+        else:
+            height = self.marks.capital_height
+            top = TOP - height - self.marks.capital_gap
+            strokes, bottom = squashed(strokes, top), TOP - height
+        return (advance, strokes), bottom, height, centre(strokes, top / 2)
 
     def with_mark_above(self, base, mark):
         glyph, bottom, height, x = self.under_mark(base)
-        return self.with_marks(glyph, moved(self.mark(mark(height)), x, bottom))
+        return self.with_marks(glyph, moved(self.mark(self.marks.above[mark](height)), x, bottom))
 
     def with_dots(self, base, count):
         glyph, bottom, _, x = self.under_mark(base)
         dot = self.dot()
         width = x_range(dot)[1]
-        # Two dots keep apart by the width of one, but no more than the base is wide.
-        gap = max(1, min(width, (glyph[0] - 2 * width) // 2 - 1))
+        gap = width + self.marks.dot_gap
         lefts = [x - width // 2] if count == 1 else [x - gap // 2 - width, x + (gap + 1) // 2]
         return self.with_marks(glyph, [s for left in lefts for s in moved(dot, left, bottom)])
 
     def with_mark_below(self, base, mark):
+        """The mark hangs from the middle of the base's foot; the ogonek from its right end."""
         advance, strokes = self.glyph(base)
-        if mark is ogonek:
-            x = x_range(strokes, 0, 1)[1] - 1
-        else:
-            x = centre(strokes, 0, 1)
-        marks = clipped(moved(self.mark(mark(self.depth)), x, 0), (0, -1, self.depth))
-        return self.with_marks((advance, strokes), marks)
+        x = x_range(strokes, 0, 1)[1] - 1 if mark == "ogonek" else centre(strokes, 0, 1)
+        marks = moved(self.mark(self.marks.below[mark](self.depth)), x, 0)
+        return self.with_marks((advance, strokes), clipped(marks, (0, -1, self.depth)))
 
     def with_apostrophe(self, base):
+        """The caron beside an ascender, which widens the letter as far as it needs."""
         advance, strokes = self.glyph(base)
-        _, top = y_range(strokes)
-        _, right = x_range(strokes, top - SMALL_MARK + 1)
-        mark = moved(self.mark(apostrophe(SMALL_MARK - 1)), right + 2, TOP - SMALL_MARK + 1)
-        return self.with_marks((advance, strokes), mark)
+        height = self.marks.small_height - 1
+        _, right = x_range(strokes, TOP - height)
+        mark = moved(self.mark(self.marks.above["apostrophe"](height)), 0, TOP - height)
+        return joined((advance, strokes), (0, mark), right + self.marks.beside)
 
     # Bars and slashes through a letter.
 
@@ -379,7 +372,8 @@ def thorn(face):
 def capital_thorn(face):
     """The P with its bowl, cut off beside the stem, moved down along it."""
     advance, strokes = face.glyph("P")
-    cut = x_range(strokes, 2, 8)[1] + 1
+    stem_left, stem_right = x_range(face.strokes("l"), 6, 12)
+    cut = x_range(strokes, 2, 8)[0] + stem_right - stem_left + 1
     right = clipped(strokes, (-1, 0, -cut))
     stem = clipped(strokes, (1, 0, cut)) + clipped(right, (0, 1, 1))
     return advance, stem + moved(clipped(right, (0, -1, -1)), 0, -4)
@@ -420,11 +414,12 @@ def kra(face):
 
 
 def middle_dot(face, base):
-    """The L (or the l) with a dot beside its stem, half way up to the x-height."""
+    """The L (or the l) with a dot beside it, half way up to the x-height."""
     advance, strokes = face.glyph(base)
-    _, stem = x_range(strokes, 8, 12)
-    dot = moved(face.dot(), stem + 3, face.x_height // 2)
-    return joined((advance, strokes), (0, dot), 0)
+    dot = face.dot()
+    low = face.x_height // 2
+    _, right = x_range(strokes, low - 1, low + y_range(dot)[1] + 1)
+    return joined((advance, strokes), (0, moved(dot, right + face.marks.beside + 1, low)), 0)
 
 
 def n_apostrophe(face):

@@ -26,13 +26,14 @@ from pathlib import Path
 import latin_letters
 
 # Per face: how many strokes side by side draw a mark (2 where the face's stems are heavy),
-# and how far below the baseline marks may reach in every font that draws with the face.
+# how far below the baseline marks may reach in every font that draws with the face, and the
+# marks that suit the cells of those fonts (the small ones draw with the simplex face).
 FACES = {
-    "rowmans": (1, 3),
-    "rowmant": (2, 5),
-    "futural": (1, 5),
-    "gothiceng": (2, 5),
-    "scripts": (1, 5),
+    "rowmans": (1, 3, latin_letters.LARGE),
+    "rowmant": (2, 5, latin_letters.FINE),
+    "futural": (1, 5, latin_letters.FINE),
+    "gothiceng": (2, 5, latin_letters.FINE),
+    "scripts": (1, 5, latin_letters.FINE),
 }
 FIRST_CHARACTER = ord(" ")
 CENTRE = ord("R")
@@ -115,8 +116,7 @@ def checked(glyph, place):
 def face_glyphs(name, font_dir):
     """The face's glyphs as the table holds them, each with the comment that names it."""
     glyphs = read_glyphs(font_dir / f"{name}.jhf")
-    weight, depth = FACES[name]
-    letters = latin_letters.FaceLetters(glyphs, weight, depth)
+    letters = latin_letters.FaceLetters(glyphs, *FACES[name])
     named = []
     for index, glyph in enumerate(glyphs):
         code = FIRST_CHARACTER + index
