@@ -1,12 +1,12 @@
 """The Latin-1 and Latin Extended-A letters of a Hershey face, made of the face's own glyphs.
 
 A letter with a mark is its base letter with the mark set above or below it, inside the band
-of font units that the fonts fill (from TOP down to the face's depth) and inside the base's
-advance: a base too tall for a mark above is squashed down towards its baseline, and keeps its
-advance. Marks are strokes in the face's weight; a dot is the face's own dot of the i. Letters
-of their own are joined from the face's letters (æ from a and e, ø from o and a slash, þ from
-p and the stem of b) or, where no glyph holds a part (the bowls of ß, the ascender of ð), drawn
-onto the part of a glyph they share.
+of font units that the fonts fill (from TOP down to the face's depth) and, where it is not
+wider, inside the base's advance, which the letter keeps: a base too tall for a mark above is
+squashed down towards its baseline. Marks are strokes in the face's weight; a dot is the face's
+own dot of the i. Letters of their own are joined from the face's letters (æ from a and e, ø
+from o and a slash, þ from p and the stem of b) or, where no glyph holds a part (the bowls of
+ß, the ascender of ð), drawn onto the part of a glyph they share.
 
 A glyph is (advance, strokes) in font units: x rightwards from the left edge of its advance,
 y upwards from the baseline; each stroke a list of (x, y) points.
@@ -93,7 +93,8 @@ def clipped(strokes, half_plane):
 
 def squashed(strokes, top):
     """The strokes with what stands above the baseline scaled down to reach top."""
-    return [[(x, rounded(y * top / y_range(strokes)[1]) if y > 0 else y) for x, y in stroke]
+    highest = y_range(strokes)[1]
+    return [[(x, rounded(y * top / highest) if y > 0 else y) for x, y in stroke]
             for stroke in strokes]
 
 
@@ -430,8 +431,8 @@ def n_apostrophe(face):
 def replacement_mark(face):
     """A box as tall as a capital, for the characters the face does not draw."""
     advance, _ = face.glyph("n")
-    boxes = [[(k, k), (advance - k, k), (advance - k, TOP - k), (k, TOP - k), (k, k)]
-             for k in range(4, 4 + face.weight)]
+    boxes = [[(4 + k, k), (advance - 4 - k, k), (advance - 4 - k, TOP - k), (4 + k, TOP - k),
+              (4 + k, k)] for k in range(face.weight)]
     return advance, boxes
 
 

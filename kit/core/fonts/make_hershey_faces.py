@@ -118,16 +118,17 @@ def face_glyphs(name, font_dir):
     glyphs = read_glyphs(font_dir / f"{name}.jhf")
     letters = latin_letters.FaceLetters(glyphs, *FACES[name])
     named = []
-    for index, glyph in enumerate(glyphs):
-        code = FIRST_CHARACTER + index
-        if chr(code) == "^":
-            glyph = latin_letters.caret(letters)
-        named.append((f"'{chr(code)}'" if code < 127 else f"{code}", glyph))
     try:
+        for index, glyph in enumerate(glyphs):
+            code = FIRST_CHARACTER + index
+            if chr(code) == "^":
+                glyph = checked(latin_letters.caret(letters), f"{name}: the caret")
+            named.append((f"'{chr(code)}'" if code < 127 else f"{code}", glyph))
         for code in latin_letters.LETTERS:
             named.append((f"U+{code:04X} {unicodedata.name(chr(code))}",
                           checked(letters.letter(code), f"{name}: U+{code:04X}")))
-        named.append(("the replacement mark", latin_letters.replacement_mark(letters)))
+        named.append(("the replacement mark",
+                      checked(latin_letters.replacement_mark(letters), f"{name}: the box")))
     except latin_letters.LetterError as error:
         raise FontError(f"{name}: {error}") from error
     return named
