@@ -4,6 +4,7 @@
 #include <array>
 
 #include "fonts/hershey_faces.h"
+#include "latin_letters.h"
 
 namespace kit {
 
@@ -46,10 +47,13 @@ int scale(int length, int to, int from) {
 
 }  // namespace
 
-Glyph Face::glyph(char c) const {
-    const unsigned char code = static_cast<unsigned char>(c);
-    if (code < first_character || code - first_character + 1u >= starts.size()) return {};
-    const std::size_t i = code - first_character;
+Glyph Face::glyph(char32_t code) const {
+    constexpr std::size_t ascii = 0x80 - first_character;
+    if (code < first_character) return {};
+    const std::size_t i = code < 0x80             ? code - first_character
+                          : is_latin_letter(code) ? ascii + latin_letter_index(code)
+                                                  : ascii + latin_letter_count;
+    if (i + 1 >= starts.size()) return {};
     const std::span<const std::int8_t> glyph = values.subspan(starts[i], starts[i + 1] - starts[i]);
     return {glyph.front(), glyph.subspan(1)};
 }

@@ -15,15 +15,18 @@ struct Glyph {
     std::span<const std::int8_t> strokes;
 };
 
-// A stroke face built into the program: the glyphs of the characters from first_character on.
-// Glyph i runs from values[starts[i]] to values[starts[i + 1]]: its advance, then its strokes.
+// A stroke face built into the program: the glyphs of the characters from first_character to
+// DEL, then those of the Latin letters (latin_letters.h) in the order of their code points, and
+// last the replacement mark. Glyph i runs from values[starts[i]] to values[starts[i + 1]]: its
+// advance, then its strokes.
 struct Face {
-    static constexpr unsigned char first_character = ' ';
+    static constexpr char32_t first_character = ' ';
     std::span<const std::int8_t> values;
     std::span<const std::uint16_t> starts;
 
-    // Empty for a character the face lacks.
-    Glyph glyph(char c) const;
+    // The glyph of a code point: nothing for the controls below first_character, the
+    // replacement mark for a character that is neither ASCII nor a Latin letter.
+    Glyph glyph(char32_t code) const;
 };
 
 // The font number of the 8 x 8 bitmap-sized default font; the stroke fonts follow it.

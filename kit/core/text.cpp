@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "os/utf8.h"
 #include "primitives.h"
 
 namespace kit {
@@ -41,13 +42,33 @@ GlyphPlacement place(const Font& font, const Glyph& glyph, Point corner) {
     return {corner, sx, sy, width * sx.den - glyph.advance * sx.num, font.top};
 }
 
+void draw_glyph(Canvas& canvas, const Glyph& glyph, const GlyphPlacement& placement, Colour colour,
+                const Rect& clip) {
+    for (std::size_t at = 0; at < glyph.strokes.size();) {
+        const std::size_t points = static_cast<std::size_t>(glyph.strokes[at++]);
+        const auto point = [&](std::size_t k) {
+            return placement.at({glyph.strokes[at + 2 * k], glyph.strokes[at + 2 * k + 1]});
+        };
+        for (std::size_t k = 1; k < points; ++k)
+            draw_line(canvas, point(k - 1), point(k), colour, clip);
+        at += 2 * points;
+    }
+}
+
 }  // namespace
+
+std::size_t text_cells(std::string_view text) {
+    std::size_t cells = 0;
+    for (std::size_t at = 0; at < text.size(); at += os::utf8_character(text.substr(at)).length)
+        ++cells;
+    return cells;
+}
 
 void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& font,
                Colour foreground, Colour background) {
     const Cell cell = font.cell;
     if (text.empty() || cell.width <= 0 || cell.height <= 0) return;
-    const long long right = origin.x + static_cast<long long>(text.size()) * cell.width;
+    const long long right = origin.x + static_cast<long long>(text_cells(text)) * cell.width;
     const long long bottom = static_cast<long long>(origin.y) + cell.height;
     if (right <= 0 || origin.x >= canvas.width() || bottom <= 0 || origin.y >= canvas.height())
         return;
@@ -55,22 +76,14 @@ void draw_text(Canvas& canvas, Point origin, std::string_view text, const Font& 
                    static_cast<int>(bottom)};
     fill_rect(canvas, box, background);
     const Rect clip{box.left, box.top, box.right - 1, box.bottom - 1};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const long long left = origin.x + static_cast<long long>(i) * cell.width;
-        if (left >= canvas.width()) break;
+    long long left = origin.x;
+    for (std::size_t at = 0; at < text.size() && left < canvas.width(); left += cell.width) {
+        const os::Utf8Character character = os::utf8_character(text.substr(at));
+        at += character.length;
         if (left + cell.width <= 0) continue;
+        const Glyph glyph = font.face->glyph(character.code);
         const Point corner{static_cast<int>(left), origin.y};
-        const Glyph glyph = font.face->glyph(text[i]);
-        const GlyphPlacement placement = place(font, glyph, corner);
-        for (std::size_t at = 0; at < glyph.strokes.size();) {
-            const std::size_t points = static_cast<std::size_t>(glyph.strokes[at++]);
-            const auto point = [&](std::size_t k) {
-                return placement.at({glyph.strokes[at + 2 * k], glyph.strokes[at + 2 * k + 1]});
-            };
-            for (std::size_t k = 1; k < points; ++k)
-                draw_line(canvas, point(k - 1), point(k), foreground, clip);
-            at += 2 * points;
-        }
+        draw_glyph(canvas, glyph, place(font, glyph, corner), foreground, clip);
     }
 }
 

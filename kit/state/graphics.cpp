@@ -1,8 +1,10 @@
 #include "kit/graphics.h"
 #include "kit/clock.h"
+#include "kit/letters.h"
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "colours.h"
 #include "context.h"
 #include "fonts.h"
+#include "latin_letters.h"
 #include "primitives.h"
 #include "text.h"
 
@@ -160,6 +163,18 @@ void outtextxy(int x, int y, const char* text) {
     });
 }
 
+int textwidth(const char* text) {
+    if (text == nullptr) return 0;
+    const std::size_t cells = kit::text_cells(text);
+    const int width = kit::font_of(kit::style().font, kit::style().size).cell.width;
+    return static_cast<int>(std::min<unsigned long long>(
+        static_cast<unsigned long long>(cells) * width, std::numeric_limits<int>::max()));
+}
+
+int textheight(const char*) {
+    return kit::font_of(kit::style().font, kit::style().size).cell.height;
+}
+
 int getpixel(int x, int y) {
     std::lock_guard lock(kit::screen().mutex);
     return kit::rgb_value(kit::screen().canvas.at(x, y));
@@ -200,6 +215,7 @@ void delay(int ms) { kit::backend().delay(ms); }
 
 namespace kit {
 
+bool draws_letter(char32_t code) { return (code >= ' ' && code <= '~') || is_latin_letter(code); }
 void sleep(int ms) { backend().sleep(ms); }
 void tone(int frequency, int ms) { backend().tone(frequency, ms); }
 

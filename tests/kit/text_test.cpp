@@ -2,16 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fonts.h"
 #include "kit/graphics.h"
+#include "kit/letters.h"
 #include "kit/testing.h"
 #include "text.h"
 
 namespace {
+
+constexpr std::array all_fonts = {DEFAULT_FONT,    TRIPLEX_FONT, SMALL_FONT,
+                                  SANS_SERIF_FONT, GOTHIC_FONT,  SCRIPT_FONT};
+
+// The pixels of text drawn white on black in its own box.
+std::vector<std::uint32_t> drawn(int font, int size, std::string_view text) {
+    const kit::Font f = kit::font_of(font, size);
+    kit::Canvas canvas(f.cell.width * static_cast<int>(kit::text_cells(text)), f.cell.height);
+    kit::draw_text(canvas, {0, 0}, text, f, kit::Colour{0xffffff}, kit::Colour{0});
+    return {canvas.data(),
+            canvas.data() + static_cast<std::size_t>(canvas.width()) * canvas.height()};
+}
 
 struct CellCase {
     int font, size, width, height;
@@ -113,16 +128,43 @@ TEST_F(KitTextDrawing, TextIsClippedAtTheCanvasEdges) {
     outtextxy(-2000000000, 50, "far away");
 }
 
-TEST_F(KitTextDrawing, CharactersTheFacesLackDrawOnlyTheirBox) {
-    setbkcolor(RED);
-    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);  // 13 x 18 cells
-    outtextxy(5, 5, "\t\x80\xff");
-    EXPECT_EQ(colours_in(5, 5, 43, 22), std::set<int>{converttorgb(RED)});
-    EXPECT_EQ(colours_in(44, 5, 44, 22), std::set<int>{converttorgb(GREEN)});
+TEST_F(KitTextDrawing, TextIsUtf8OneCellACharacterAndTextwidthCountsTheSame) {
+    setbkcolor(BLUE);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);  // 14 x 20 cells
+    EXPECT_EQ(textheight("Łódź"), 20);
+    EXPECT_EQ(textwidth("Łódź"), 4 * 14);
+    EXPECT_EQ(textwidth("\xe2\x82"
+                        "A"),
+              2 * 14);  // a character cut short, then A
+    EXPECT_EQ(textwidth(""), 0);
+    outtextxy(10, 20, "Łódź");
+    EXPECT_EQ(colours_in(66, 20, 66, 39), std::set<int>{converttorgb(GREEN)});
+    EXPECT_TRUE(colours_in(52, 20, 65, 39).contains(converttorgb(BLUE)));
 }
 
-constexpr std::array all_fonts = {DEFAULT_FONT,    TRIPLEX_FONT, SMALL_FONT,
-                                  SANS_SERIF_FONT, GOTHIC_FONT,  SCRIPT_FONT};
+// Controls draw nothing, as ever; every other character the faces lack, and every run of
+// bytes that could start one character but make none, draws one replacement box.
+TEST(KitText, CharactersTheFacesLackDrawOneReplacementBoxEach) {
+    constexpr std::string_view euro = "\xe2\x82\xac";
+    for (const int font : all_fonts) {
+        const std::vector<std::uint32_t> box = drawn(font, 2, euro);
+        EXPECT_NE(box, drawn(font, 2, " ")) << font;
+        EXPECT_NE(box, drawn(font, 2, "?")) << font;
+        for (const std::string_view text : {"\t", "\x1b"})
+            EXPECT_EQ(drawn(font, 2, text), drawn(font, 2, " ")) << font;
+        // ×, ÷, ƀ, stray bytes and characters cut short
+        for (const std::string_view text :
+             {"\xc3\x97", "\xc3\xb7", "\xc6\x80", "\x80", "\xff", "\xe2\x82", "\xf0\x9f\x98"})
+            EXPECT_EQ(drawn(font, 2, text), box) << font;
+        const std::string two_boxes = std::string(euro) + std::string(euro);
+        EXPECT_EQ(drawn(font, 2, "\xed\xa0"), drawn(font, 2, two_boxes)) << font;  // a surrogate
+        EXPECT_EQ(drawn(font, 2,
+                        "\xe2\x82"
+                        "A"),
+                  drawn(font, 2, std::string(euro) + "A"))
+            << font;
+    }
+}
 
 // The strokes of a glyph as lists of x, y values.
 std::vector<std::vector<int>> strokes_of(const kit::Glyph& glyph) {
@@ -144,34 +186,66 @@ TEST(KitText, BuiltInFacesHaveStrokesForEveryPrintableCharacter) {
         }
 }
 
+// The caret stands high in its cell: the faces' arrow reached down to the baseline.
+TEST(KitText, CaretIsNoArrow) {
+    for (const int font : all_fonts)
+        for (const int size : {1, 3, 6}) {
+            const kit::Cell cell = kit::cell_size(font, size);
+            const std::vector<std::uint32_t> caret = drawn(font, size, "^");
+            const auto ink_in_rows = [&](int from, int to) {
+                return std::any_of(caret.begin() + from * cell.width,
+                                   caret.begin() + to * cell.width,
+                                   [](std::uint32_t p) { return p != 0; });
+            };
+            EXPECT_TRUE(ink_in_rows(0, (cell.height + 3) / 4)) << font << " " << size;
+            EXPECT_FALSE(ink_in_rows(cell.height * 3 / 5, cell.height)) << font << " " << size;
+        }
+}
+
 // Rounding after the cell's corner was added made a glyph differ by a pixel between places.
 TEST(KitText, GlyphsComeOutTheSameWhereverTheyStand) {
-    std::string printable;
-    for (char c = ' '; c <= '~'; ++c) printable += c;
+    std::vector<std::string> characters;
+    for (char c = ' '; c <= '~'; ++c) characters.emplace_back(1, c);
+    for (char32_t code = 0x80; code < 0x800; ++code)
+        if (kit::draws_letter(code))
+            characters.push_back(
+                {static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))});
+    characters.emplace_back("\xe2\x82\xac");  // the replacement box
+    std::string text;
+    for (const std::string& character : characters) text += character;
     kit::Cell largest;
     for (const int font : all_fonts)
         largest = {std::max(largest.width, kit::cell_size(font, 10).width),
                    std::max(largest.height, kit::cell_size(font, 10).height)};
     const kit::Point first{13, 0}, second{213, 200};  // rows of cells clear of each other
-    kit::Canvas canvas(second.x + largest.width * static_cast<int>(printable.size()),
+    kit::Canvas canvas(second.x + largest.width * static_cast<int>(characters.size()),
                        second.y + largest.height);
     for (const int font : all_fonts)
         for (int size = 1; size <= 10; ++size) {
             const kit::Font f = kit::font_of(font, size);
-            kit::draw_text(canvas, first, printable, f, kit::Colour{0xffffff}, kit::Colour{0});
-            kit::draw_text(canvas, second, printable, f, kit::Colour{0xffffff}, kit::Colour{0});
+            kit::draw_text(canvas, first, text, f, kit::Colour{0xffffff}, kit::Colour{0});
+            kit::draw_text(canvas, second, text, f, kit::Colour{0xffffff}, kit::Colour{0});
             std::string differing;
-            for (std::size_t i = 0; i < printable.size(); ++i) {
+            for (std::size_t i = 0; i < characters.size(); ++i) {
                 const int left = static_cast<int>(i) * f.cell.width;
                 bool same = true;
                 for (int y = 0; y < f.cell.height; ++y)
                     for (int x = left; x < left + f.cell.width; ++x)
                         same = same && canvas.at(first.x + x, first.y + y) ==
                                            canvas.at(second.x + x, second.y + y);
-                if (!same) differing += printable[i];
+                if (!same) differing += characters[i];
             }
             EXPECT_EQ(differing, "") << "font " << font << " size " << size;
         }
+}
+
+TEST(KitText, KitDrawsPrintableAsciiAndTheLatinLetters) {
+    for (const char32_t code : {U' ', U'A', U'~', U'\u00c0', U'\u00d6', U'\u00d8', U'\u00f6',
+                                U'\u00f8', U'\u00ff', U'\u0100', U'\u0131', U'\u017f'})
+        EXPECT_TRUE(kit::draws_letter(code)) << static_cast<unsigned>(code);
+    for (const char32_t code : {U'\0', U'\t', U'\x7f', U'\u0080', U'\u00a0', U'\u00bf', U'\u00d7',
+                                U'\u00f7', U'\u0180', U'\u20ac', U'\ufffd'})
+        EXPECT_FALSE(kit::draws_letter(code)) << static_cast<unsigned>(code);
 }
 
 struct KnownGlyph {

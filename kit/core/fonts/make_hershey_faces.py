@@ -13,12 +13,28 @@ A .jhf glyph starts on a new line: a number (columns 1-5), the count of coordina
 a character whose code minus that of 'R' gives its value, x rightwards and y downwards. The
 first pair holds the glyph's left and right edges, the others its points; the pair " R"
 lifts the pen. The glyphs stand for the characters from ' ' on, in order.
+
+Each face of the table holds those 96 glyphs, but for a caret in place of the arrow some faces
+draw for ^; then the Latin-1 and Latin Extended-A letters that latin_letters.py makes of them,
+in the order of their code points; last the replacement mark for every other character.
 """
 
 import sys
+import unicodedata
 from pathlib import Path
 
-FACES = ["rowmans", "rowmant", "futural", "gothiceng", "scripts"]
+import latin_letters
+
+# Per face: how many strokes side by side draw a mark (2 where the face's stems are heavy),
+# how far below the baseline marks may reach in every font that draws with the face, and the
+# marks that suit the cells of those fonts (the small ones draw with the simplex face).
+FACES = {
+    "rowmans": (1, 3, latin_letters.LARGE),
+    "rowmant": (2, 5, latin_letters.FINE),
+    "futural": (1, 5, latin_letters.FINE),
+    "gothiceng": (2, 5, latin_letters.FINE),
+    "scripts": (1, 5, latin_letters.FINE),
+}
 FIRST_CHARACTER = ord(" ")
 CENTRE = ord("R")
 PEN_UP = " R"
@@ -83,12 +99,39 @@ def glyph_of(text, place):
         x, y = (ord(c) - CENTRE for c in pair)
         strokes[-1].append((x - left, BASELINE - y))
     strokes = [stroke for stroke in strokes if stroke]
-    values = [right - left] + [v for s in strokes for point in s for v in point]
-    if any(not -127 <= v <= 127 for v in values):
+    return checked((right - left, strokes), place)
+
+
+def checked(glyph, place):
+    """The glyph, if the table can hold it."""
+    advance, strokes = glyph
+    values = [advance] + [v for s in strokes for point in s for v in point]
+    if any(not isinstance(v, int) or not -127 <= v <= 127 for v in values):
         raise FontError(f"{place}: a coordinate beyond -127..127")
     if any(not 2 <= len(s) <= 127 for s in strokes):
         raise FontError(f"{place}: a stroke of one point or of more than 127")
-    return right - left, strokes
+    return glyph
+
+
+def face_glyphs(name, font_dir):
+    """The face's glyphs as the table holds them, each with the comment that names it."""
+    glyphs = read_glyphs(font_dir / f"{name}.jhf")
+    letters = latin_letters.FaceLetters(glyphs, *FACES[name])
+    named = []
+    try:
+        for index, glyph in enumerate(glyphs):
+            code = FIRST_CHARACTER + index
+            if chr(code) == "^":
+                glyph = checked(latin_letters.caret(letters), f"{name}: the caret")
+            named.append((f"'{chr(code)}'" if code < 127 else f"{code}", glyph))
+        for code in latin_letters.LETTERS:
+            named.append((f"U+{code:04X} {unicodedata.name(chr(code))}",
+                          checked(letters.letter(code), f"{name}: U+{code:04X}")))
+        named.append(("the replacement mark",
+                      checked(latin_letters.replacement_mark(letters), f"{name}: the box")))
+    except latin_letters.LetterError as error:
+        raise FontError(f"{name}: {error}") from error
+    return named
 
 
 def wrapped(values, indent):
@@ -108,9 +151,8 @@ def wrapped(values, indent):
 def face_source(name, glyphs):
     lines = [f"constexpr std::int8_t {name}_values[] = {{"]
     starts = [0]
-    for index, (advance, strokes) in enumerate(glyphs):
-        code = FIRST_CHARACTER + index
-        lines.append(f"    // '{chr(code)}'" if code < 127 else f"    // {code}")
+    for comment, (advance, strokes) in glyphs:
+        lines.append(f"    // {comment}")
         lines.append(f"    {advance},")
         for stroke in strokes:
             lines += wrapped([len(stroke)] + [v for point in stroke for v in point], "    ")
@@ -125,7 +167,7 @@ def face_source(name, glyphs):
 
 
 def table_source(font_dir):
-    faces = {name: read_glyphs(font_dir / f"{name}.jhf") for name in FACES}
+    faces = {name: face_glyphs(name, font_dir) for name in FACES}
     lines = [
         "// Made by kit/core/fonts/make_hershey_faces.py from the Hershey fonts of hershey-fonts-data;",
         "// do not edit.",

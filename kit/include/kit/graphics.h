@@ -61,8 +61,12 @@ void rectangle(int left, int top, int right, int bottom);  // outline through th
 void line(int x1, int y1, int x2, int y2);
 void circle(int x, int y, int radius);
 void fillellipse(int x, int y, int xradius, int yradius);
+// Text is UTF-8, drawn one character cell each: printable ASCII and the letters kit/letters.h
+// names as themselves, any other character (or bytes that make none) as a replacement box.
 void outtextxy(int x, int y, const char* text);  // on a box of the background colour
-int getpixel(int x, int y);                      // 24-bit value, as converttorgb gives
+int textwidth(const char* text);                 // in pixels, in the current text style
+int textheight(const char* text);
+int getpixel(int x, int y);  // 24-bit value, as converttorgb gives
 
 bool ismouseclick(int kind);
 void getmouseclick(int kind, int& x, int& y);

@@ -1,5 +1,6 @@
-// UTF-8 as the console shows it: which bytes make a valid character, and which characters are
-// controls that a terminal would obey rather than show.
+// UTF-8 as the console and the kit's text show it: which bytes make a valid character, the
+// character they make, and which characters are controls that a terminal would obey rather
+// than show.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -27,6 +28,29 @@ constexpr bool utf8_byte_fits(unsigned char lead, std::size_t index, unsigned ch
         case 0xf4: return byte <= 0x8f;
         default: return true;
     }
+}
+
+constexpr char32_t replacement_character = 0xfffd;
+
+struct Utf8Character {
+    char32_t code;
+    std::size_t length;  // in bytes
+};
+
+// The character that text (not empty) starts with. Bytes that make no valid character give
+// replacement_character for as many of them as could start one, at least one: a character cut
+// short counts once, and the byte that cut it starts the next.
+constexpr Utf8Character utf8_character(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t length = utf8_length(byte(0));
+    if (length == 0) return {replacement_character, 1};
+    char32_t code = length == 1 ? byte(0) : byte(0) & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == text.size() || !utf8_byte_fits(byte(0), i, byte(i)))
+            return {replacement_character, i};
+        code = code << 6 | (byte(i) & 0x3f);
+    }
+    return {code, length};
 }
 
 // Whether one whole character is a control: C0 (U+0000 to U+001F), DEL, or C1 (U+0080 to
