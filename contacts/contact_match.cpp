@@ -1,13 +1,31 @@
 #include "contacts/contact_match.h"
 
-#include <strings.h>
+#include <cstring>
+#include <string_view>
 
 #include "contacts/contact_text.h"
+#include "os/latin_letters.h"
+#include "os/utf8.h"
 
 namespace {
 
+// Equal letter case aside, for the Latin letters as for ASCII's (É is é); bytes that make no
+// UTF-8 character must be the same bytes.
+bool sameLetters(std::string_view a, std::string_view b) {
+    while (!a.empty() && !b.empty()) {
+        const os::Utf8Character x = os::utf8_character(a), y = os::utf8_character(b);
+        const bool same = x.code == os::replacement_character || y.code == os::replacement_character
+                              ? a.substr(0, x.length) == b.substr(0, y.length)
+                              : os::small_letter(x.code) == os::small_letter(y.code);
+        if (!same) return false;
+        a.remove_prefix(x.length);
+        b.remove_prefix(y.length);
+    }
+    return a.empty() && b.empty();
+}
+
 bool sameKeys(const char* name, const char* type, const char* keyName, const char* keyType) {
-    return strcasecmp(name, keyName) == 0 && strcasecmp(type, keyType) == 0;
+    return sameLetters(name, keyName) && sameLetters(type, keyType);
 }
 
 }  // namespace

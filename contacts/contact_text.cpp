@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "os/latin_letters.h"
+#include "os/utf8.h"
+
 namespace {
 
 // Where the parts of a body lie: the name before the first "/", the type up to the first "("
@@ -23,15 +26,26 @@ BodyParts partsOf(const char* body, int bodyLength) {
     return parts;
 }
 
-// Characters compare as signed bytes, so no byte of 128 or above is kept.
-bool isLetter(signed char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(signed char c) { return c >= '0' && c <= '9'; }
-bool isNameCharacter(signed char c) { return isLetter(c) || isDigit(c) || c == ' ' || c == '-'; }
+// Bytes that make no UTF-8 character (an older file's, read as the replacement character) count
+// as letters: they may be letters of another encoding, and are kept as they are.
+bool isLetter(char32_t c) { return os::is_letter(c) || c == os::replacement_character; }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool isNameCharacter(char32_t c) { return isLetter(c) || isDigit(c) || c == ' ' || c == '-'; }
 
-void copyKept(const char* from, const char* to, bool (*keep)(signed char), char* field) {
+// Copies the characters that keep takes, each whole, as far as the field holds them.
+void copyKept(const char* from, const char* to, bool (*keep)(char32_t), char* field) {
     int n = 0;
-    for (const char* c = from; c < to && n < fieldSize - 1; ++c)
-        if (keep(static_cast<signed char>(*c))) field[n++] = *c;
+    for (const char* c = from; c < to;) {
+        const os::Utf8Character character =
+            os::utf8_character({c, static_cast<std::size_t>(to - c)});
+        const int length = static_cast<int>(character.length);
+        if (keep(character.code)) {
+            if (n + length > fieldSize - 1) break;
+            std::memcpy(field + n, c, length);
+            n += length;
+        }
+        c += length;
+    }
     field[n] = 0;
 }
 

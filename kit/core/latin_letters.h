@@ -3,16 +3,15 @@
 #pragma once
 #include <cstddef>
 
+#include "os/latin_letters.h"
+
 namespace kit {
 
 constexpr char32_t first_latin_letter = 0xc0, last_latin_letter = 0x17f;
 constexpr char32_t multiplication_sign = 0xd7, division_sign = 0xf7;
 constexpr std::size_t latin_letter_count = last_latin_letter - first_latin_letter + 1 - 2;
 
-constexpr bool is_latin_letter(char32_t code) {
-    return code >= first_latin_letter && code <= last_latin_letter && code != multiplication_sign &&
-           code != division_sign;
-}
+using os::is_latin_letter;
 
 // The place of a Latin letter among them, in the order of their code points.
 constexpr std::size_t latin_letter_index(char32_t code) {

@@ -97,18 +97,24 @@ TEST(StoreText, FilteredAndRawReadingsOfOneBody) {
     EXPECT_STREQ(name, "O'Hara Lee-2");
     EXPECT_STREQ(type, "Home2");
 
-    // Bytes of 128 and above are dropped; a name of dropped characters reads as empty.
-    const std::string accented = "Jos\xc3\xa9/Caf\xc3\xa9(0\xd9\xa1";
+    // Latin letters count as letters, other characters do not (an Arabic-Indic digit one, a
+    // euro sign); bytes that make no UTF-8 character, as an older Latin-1 file holds "é" and
+    // "ü", are kept as they are.
+    const std::string accented = "Jos\xc3\xa9 \xc5\x81uk\xe2\x82\xac/Caf\xc3\xa9(0\xd9\xa1";
     filteredReading(accented.data(), length(accented), name, type, number);
-    EXPECT_STREQ(name, "Jos");
-    EXPECT_STREQ(type, "Caf");
+    EXPECT_STREQ(name, "Jos\xc3\xa9 \xc5\x81uk");
+    EXPECT_STREQ(type, "Caf\xc3\xa9");
     EXPECT_STREQ(number, "0");
+    const std::string latin1 = "Jos\xe9/B\xfcro(1";
+    filteredReading(latin1.data(), length(latin1), name, type, number);
+    EXPECT_STREQ(name, "Jos\xe9");
+    EXPECT_STREQ(type, "B\xfcro");
     const std::string dots = "../Home(1";
     filteredReading(dots.data(), length(dots), name, type, number);
     EXPECT_STREQ(name, "");
 }
 
-TEST(StoreText, LongFieldsAreCutAt49Characters) {
+TEST(StoreText, LongFieldsAreCutAt49BytesBetweenCharacters) {
     const std::string longName(80, 'n'), longType(80, 't'), longNumber(80, '7');
     const std::string body = longName + "/" + longType + "(" + longNumber;
     char name[fieldSize], type[fieldSize], number[fieldSize];
@@ -119,6 +125,14 @@ TEST(StoreText, LongFieldsAreCutAt49Characters) {
     rawReading(body.data(), length(body), name, type);
     EXPECT_EQ(std::string(name), longName.substr(0, 49));
     EXPECT_EQ(std::string(type), longType.substr(0, 49));
+
+    // 24 "é" take 48 bytes: a 25th does not fit whole and is left out.
+    std::string accents;
+    for (int i = 0; i < 30; ++i) accents += "\xc3\xa9";
+    const std::string accented = accents + "/" + accents + "(1";
+    filteredReading(accented.data(), length(accented), name, type, number);
+    EXPECT_EQ(std::string(name), accents.substr(0, 48));
+    EXPECT_EQ(std::string(type), accents.substr(0, 48));
 }
 
 TEST(StoreText, SearchMatchesNameAndTypeLetterCaseAside) {
@@ -135,6 +149,21 @@ TEST(StoreText, SearchMatchesNameAndTypeLetterCaseAside) {
     const std::string twice = ".\n`Ann/Home(1)\n`Bob/Home(2)\n`ANN/home(3)\n}";
     EXPECT_EQ(searchMatches(twice, "ann", "HOME"),
               (std::vector<std::string>{"Ann|Home|1", "ANN|home|3"}));
+
+    // The Latin letters fold too: "ZOË" finds "Zoë", "ŁUKASZ" "Łukasz"; É is not E, and bytes
+    // of an older file match only themselves.
+    const std::string latin =
+        "`Zo\xc3\xab/B\xc3\xbcro(1)\n`\xc5\x81ukasz/Home(2)\n`Jos\xe9/Home(3)\n}";
+    EXPECT_EQ(searchMatches(latin, "ZO\xc3\x8b", "B\xc3\x9cRO"),
+              (std::vector<std::string>{"Zo\xc3\xab|B\xc3\xbcro|1"}));
+    EXPECT_EQ(searchMatches(latin, "\xc5\x81UKASZ", "home"),
+              (std::vector<std::string>{"\xc5\x81ukasz|Home|2"}));
+    EXPECT_EQ(searchMatches(latin, "\xc5\x82ukasz", "HOME"),
+              (std::vector<std::string>{"\xc5\x81ukasz|Home|2"}));
+    EXPECT_TRUE(searchMatches(latin, "Zoe", "Buro").empty());
+    EXPECT_EQ(searchMatches(latin, "Jos\xe9", "home"),
+              (std::vector<std::string>{"Jos\xe9|Home|3"}));
+    EXPECT_TRUE(searchMatches(latin, "Jos\xc9", "home").empty());
 }
 
 TEST(StoreText, DeleteOneCutsTheFirstRawMatch) {

@@ -141,14 +141,17 @@ TEST_F(GuiTextBoxTest, FlagsFollowTheKeysOfEachField) {
         {Field::name, "-\r", 0, "-", 1},
         {Field::name, "7\r", 0, "7", 1},
         {Field::name, "a\b\r", 0, "", 1},
-        // Keys the fonts cannot draw are not taken: the text is what the box shows.
-        {Field::name, "\xe9\xc9\r", 0, "", 0},
-        {Field::name, "Zo\xe9\x1b\x7f\x01!\r", 0, "Zo!", 1},
-        // A two-code key's second code lies beyond the text's end and sets no flag.
+        // Latin letters are letters; keys the fonts cannot draw (€, an emoji, ², controls) are
+        // not taken: the text is what the box shows.
+        {Field::name, "\xc3\xa9\r", 0, "\xc3\xa9", 1},
+        {Field::name, "\xe2\x82\xac\xf0\x9f\x98\x80\xc2\xb2\r", 0, "", 0},
+        {Field::name, "Zo\xc3\xab\x1b\x7f\x01!\r", 0, "Zo\xc3\xab!", 1},
+        // A two-code key (cursor, keypad, function keys) is no text and sets no flag.
         {Field::name, std::string("\0H\r", 3), 0, "", 0},
-        {Field::name, std::string("\0Hb\r", 4), 0, "", 0},
+        {Field::name, std::string("\0Hb\r", 4), 0, "b", 1},
         {Field::name, std::string("a\0H\r", 4), 0, "a", 1},
         {Field::name, std::string("\0H\b\bb\r", 6), 0, "b", 1},
+        {Field::type, "\xc5\x81\r", 0, "\xc5\x81", 2},
         {Field::type, "\r", 0, "", 0},
         {Field::type, "123-\r", 0, "123-", 0},
         {Field::type, "a\b\r", 0, "", 2},
@@ -257,19 +260,27 @@ TEST_F(GuiTextBoxTest, TabEndsABoxLikeEnter) {
     EXPECT_GT(countPixels(237, 347, 290, 367, kWhite), 20);
 }
 
-TEST_F(GuiTextBoxTest, TwoCodeKeyIsStoredAsTwoCharactersAndEndsTheText) {
+TEST_F(GuiTextBoxTest, TwoCodeKeysNeitherEndNorCutTheText) {
     char text[50] = {};
     int flag = 0;
     ScriptedUser::type("ab");
-    kit::testing::press_key(0);
-    kit::testing::press_key(72);  // cursor up
+    for (const int second : {72, 71, 82})  // cursor up, and 7 and 0 of the keypad without NumLock
+        for (const int code : {0, second}) kit::testing::press_key(code);
     ScriptedUser::type("c\r");
     gui.textBox1(text, "NEW CONTACT", 1, flag);
-    EXPECT_STREQ(text, "ab");
-    EXPECT_EQ(text[3], 72);
-    EXPECT_EQ(text[4], 'c');
-    EXPECT_EQ(text[5], 0);
-    EXPECT_EQ(console.text(), "ab");
+    EXPECT_STREQ(text, "abc");
+    EXPECT_EQ(console.text(), "abc");
+}
+
+TEST_F(GuiTextBoxTest, LimitsCountCharactersNotBytes) {
+    std::string keys, sixteen;
+    for (int i = 0; i < 20; ++i) keys += "\xc5\x81";  // Ł, two bytes each
+    for (int i = 0; i < 16; ++i) sixteen += "\xc5\x81";
+    char text[50] = {};
+    int flag = 0;
+    runBox(gui, Field::name, keys + "\r", text, flag);
+    EXPECT_EQ(std::string(text), sixteen);
+    EXPECT_EQ(flag, 1);
 }
 
 TEST_F(GuiTextBoxTest, SoundOffFinishesBoxesSilently) {

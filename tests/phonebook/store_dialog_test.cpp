@@ -103,7 +103,10 @@ TEST_F(StoreDialogTest, AddingSavesTheRecordBehindTheOldData) {
         {"fields as typed", ".\n}", " O'Hara Lee-2\rHo me\r+55-12\r",
          ".\n` O'Hara Lee-2/Ho me(+55-12)\n}"},
         {"erased name", ".\n}", "A\b\rHome\r1\r", ".\n`/Home(1)\n}"},
-        {"keys the fonts cannot draw", ".\n}", "Zo\xe9\x1b\rHome\r1\xb2\r", ".\n`Zo/Home(1)\n}"},
+        {"keys the fonts cannot draw", ".\n}", "Zo\xe2\x82\xac\x1b\rHome\r1\xc2\xb2\r",
+         ".\n`Zo/Home(1)\n}"},
+        {"Latin letters", ".\n}", "Jos\xc3\xa9 M\xc3\xbcller\rB\xc3\xbcro\r1\r",
+         ".\n`Jos\xc3\xa9 M\xc3\xbcller/B\xc3\xbcro(1)\n}"},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);

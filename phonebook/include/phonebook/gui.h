@@ -4,8 +4,14 @@
 #include <cstring>
 #include <ostream>
 
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 #include "kit/graphics.h"
+#include "kit/letters.h"
+#include "os/latin_letters.h"
+#include "os/utf8.h"
 
 class GUI {
 public:
@@ -260,15 +266,33 @@ private:
         int doneX, doneY;  // where the finished text stands
         int last;          // last position L: the longest text
         int flagValue;
-        bool (*flagKey)(char key);
+        bool (*flagKey)(char32_t key);
     };
 
-    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    static bool isNameKey(char c) { return isLetter(c) || isDigit(c) || c == '-'; }
-    static bool isEditKey(char c) { return c == 8 || c == 9 || c == 13; }
-    // What the fonts draw (printable ASCII), and the code 0 that opens a two-code key.
-    static bool isStoredKey(char c) { return c == 0 || (c >= ' ' && c <= '~'); }
+    static bool isLetter(char32_t c) { return os::is_letter(c); }
+    static bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+    static bool isNameKey(char32_t c) { return isLetter(c) || isDigit(c) || c == '-'; }
+    static bool isEditKey(char32_t c) { return c == 8 || c == 9 || c == 13; }
+
+    // The next key a box takes: an edit key, or a whole character that the fonts draw, in
+    // UTF-8. Keys that come as 0 and a second code (cursor, function and keypad keys) and
+    // characters the fonts do not draw are passed over.
+    static std::string nextBoxKey() {
+        for (;;) {
+            const int first = getch();
+            if (first == 0) {
+                getch();
+                continue;
+            }
+            std::string key(1, static_cast<char>(first));
+            const std::size_t length = os::utf8_length(static_cast<unsigned char>(first));
+            while (key.size() < length) key += static_cast<char>(getch());
+            const os::Utf8Character character = os::utf8_character(key);
+            if (character.length == key.size() &&
+                (isEditKey(character.code) || kit::draws_letter(character.code)))
+                return key;
+        }
+    }
 
     static constexpr int menuSize = 7;
     static constexpr MenuEntry menu[menuSize] = {
@@ -358,42 +382,48 @@ private:
     }
 
     // Takes keys until Enter or Tab; keys the fonts cannot draw are ignored, so the box, the
-    // console and the file hold the same text. Position L is an overwrite slot: the key after
-    // L characters shows as one more and is replaced by each further key, and the text ends
-    // after L characters.
+    // console and the file hold the same text, in UTF-8. Position L, in characters, is an
+    // overwrite slot: the key after L characters shows as one more and is replaced by each
+    // further key, and the text ends after L characters. text holds fieldSize bytes: L + 1
+    // characters of at most two bytes each fit.
     void boxInput(const Box& box, char* text, int& flag) {
         setfillstyle(SOLID_FILL, WHITE);
         bar(box.left, box.top, box.right, box.bottom);
         setcolor(BLACK);
+        std::vector<std::string> typed;  // the text's characters, each in UTF-8
+        const auto show = [&](int x, int y) {
+            std::string all;
+            for (const std::string& character : typed) all += character;
+            std::memcpy(text, all.c_str(), all.size() + 1);
+            outtextxy(x, y, text);
+        };
         int p = 0;
         for (;;) {
             if (p > box.last) p = box.last;
-            const char key = static_cast<char>(getch());
-            if (!isEditKey(key) && !isStoredKey(key)) continue;
-            text[p] = key;
-            // The caller's text ends at the first code 0: a key behind it is not typed text.
-            if (box.flagKey(key) && std::memchr(text, 0, p) == nullptr) flag = box.flagValue;
-            if (key == 13 || key == 9) {
+            const std::string key = nextBoxKey();
+            const char32_t code = os::utf8_character(key).code;
+            typed.resize(p);
+            if (box.flagKey(code)) flag = box.flagValue;
+            if (code == 13 || code == 9) {
                 setfillstyle(SOLID_FILL, BLUE);
                 setcolor(WHITE);
                 bar(box.left, box.top, box.right, box.bottom);
                 rectangle(box.left, box.top, box.right, box.bottom);
                 setbkcolor(BLUE);
-                text[p] = 0;
-                outtextxy(box.doneX, box.doneY, text);
+                show(box.doneX, box.doneY);
                 Beep(enterTone, 100);
                 return;
             }
-            if (key == 8) {
+            if (code == 8) {
                 setfillstyle(SOLID_FILL, WHITE);
                 bar(box.eraseLeft, box.eraseTop, box.eraseRight, box.eraseBottom);
-                text[p] = 0;
-                if (p > 0) text[--p] = 0;
-                outtextxy(textX, textY, text);
+                if (p > 0) typed.resize(--p);
+                show(textX, textY);
                 continue;
             }
+            typed.push_back(key);
             setbkcolor(WHITE);
-            outtextxy(textX, textY, text);
+            show(textX, textY);
             ++p;
         }
     }
