@@ -138,9 +138,6 @@ class PhoneBookSession(unittest.TestCase):
         self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
         self.fill_form("dentist", "WORK")
         self.x.click(self.win, *FIRST_BUTTON)
-        def name_drawn(shot):
-            return any(shot.getpixel((x, y)) == BGI["LIGHTGRAY"]
-                       for x in range(150, 240) for y in range(210, 230))
         found = self.x.wait_until(self.win, name_drawn)
         self.assertTrue(name_drawn(found), "name not drawn")
         self.assertEqual(found.getpixel((410, 575)), BGI["LIGHTGRAY"])  # MAIN MENU button
@@ -163,6 +160,32 @@ class PhoneBookSession(unittest.TestCase):
 
         self.x.close(self.win)
         self.assertEqual(self.proc.wait(timeout=10), 0)
+
+    def test_names_in_every_latin_alphabet(self):
+        """Names typed with German and French keyboards, and with letters that neither has
+        (xdotool maps them to spare keys): the file holds them in UTF-8, and a search in capitals
+        finds them."""
+        contacts = [("de", "José Müller", "Büro", "1"), ("fr", "Françoise", "Maison", "2"),
+                    ("de", "Zoë", "Home", "3"), ("fr", "Łukasz", "Home", "4")]
+        for layout, *fields in contacts:
+            self.x.run("setxkbmap", layout)
+            self.menu("NEW CONTACT")
+            self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
+            self.fill_form(*fields)
+            self.x.click(self.win, *FIRST_BUTTON)
+            self.wait_menu()
+        self.x.run("setxkbmap", "us")
+        self.wait_file("".join(f"`{n}/{t}({d})\n" for _, n, t, d in contacts).encode() + b"}")
+
+        self.menu("SEARCH")
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
+        self.fill_form("ZOË", "HOME")
+        self.x.click(self.win, *FIRST_BUTTON)
+        found = self.x.wait_until(self.win, name_drawn)
+        self.assertTrue(name_drawn(found), "Zoë not found")
+        self.save_shot(found, "phonebook_found_latin.png")
+        self.x.click(self.win, *MAIN_MENU)
+        self.wait_menu()
 
     def test_a_pipe_called_phone_book_is_not_waited_on(self):
         """A named pipe in place of the contact file counts no contacts and is never replaced."""
@@ -230,6 +253,12 @@ def desktop_dpi(action, *value):
     subprocess.run(["wine", "reg", action, r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                     *value, "/f"], env=env, check=True, capture_output=True)
     PROGRAM.end_session(env)
+
+
+def name_drawn(shot):
+    """Whether a found contact's page shows its name."""
+    return any(shot.getpixel((x, y)) == BGI["LIGHTGRAY"]
+               for x in range(150, 240) for y in range(210, 230))
 
 
 class WindowFitsTheScreen(unittest.TestCase):

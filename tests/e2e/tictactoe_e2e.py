@@ -58,6 +58,10 @@ class TicTacToeSession(unittest.TestCase):
                 self.fail(f"no {text!r} in the console output: {self.output()[-400:]!r}")
             time.sleep(0.05)
 
+    def save_shot(self, shot, name):
+        if SHOTS:
+            shot.save(os.path.join(SHOTS, SHOT_PREFIX + name))
+
     def pass_look_window(self):
         look = self.x.wait_window("Look", self.proc)
         self.assertEqual(self.x.window_geometry(look), (400, 100, 500, 400))
@@ -83,8 +87,7 @@ class TicTacToeSession(unittest.TestCase):
         for point in [strike, (135, 80), (175, 140), (190, 210), (245, 210)]:  # strike, cross, circle
             self.assertEqual(shot.getpixel(point), BGI["DARKGRAY"], point)
         self.assertEqual(shot.getpixel((300, 50)), BGI["WHITE"])  # the frame's outer rectangle
-        if SHOTS:
-            shot.save(os.path.join(SHOTS, SHOT_PREFIX + "tictactoe_board.png"))
+        self.save_shot(shot, "tictactoe_board.png")
 
         # Bob wins the middle row of the second game; then no more games, and a key to leave.
         self.type_lines("y", "1 4 2 5 9 6", "n", "")
@@ -101,6 +104,24 @@ class TicTacToeSession(unittest.TestCase):
         self.assertNotIn(b"\x1b", out)  # no terminal sequences into a pipe
         with open(self.record, "rb") as f:
             self.assertEqual(f.read(), PROGRAM.text(b"\0\0Ann 10\n\0Bob 10\n\0"))
+
+    def test_names_in_latin_letters_show_whole_on_the_board(self):
+        self.pass_look_window()
+        self.type_lines("", "Jürgen", "Zoë")
+        self.wait_output("It is  Jürgen's turn.\n".encode())
+        board = self.x.wait_window("Windows BGI")
+        shot = self.x.wait_until(board, lambda s: yellow(s, range(460, 640)))
+        self.save_shot(shot, "tictactoe_board_latin.png")
+        # "Jürgen" with its ü, not "J  rgen": no gap of a letter's width between its letters.
+        columns = sorted({x for x, _ in yellow(shot, range(16, 180))})
+        self.assertLess(max(b - a for a, b in zip(columns, columns[1:])), 12, columns)
+        # "Zoë" with its ë: the marks stand above the small letters, on the last letter alone.
+        points = yellow(shot, range(460, 640))
+        left, right = min(x for x, _ in points), max(x for x, _ in points)
+        def top(xs):
+            return min(y for x, y in points if x in xs)
+        third = (right - left) // 3
+        self.assertLess(top(range(right - third, right + 1)), top(range(left + third, right - third)))
 
     def test_closing_the_board_window_ends_the_run(self):
         self.pass_look_window()
@@ -183,6 +204,12 @@ class TicTacToeWindowRequests(unittest.TestCase):
         sent_to = set(re.findall(r"SendEvent propagate=\S+ destination=(0x[0-9a-f]+)", requests))
         self.assertEqual(len(created), 2, "the Look window and one board window")
         self.assertEqual(created & sent_to, set())
+
+
+def yellow(shot, columns):
+    """The points of the players' names (yellow, under the board) in these columns."""
+    return [(x, y) for x in columns for y in range(385, 440)
+            if shot.getpixel((x, y)) == BGI["YELLOW"]]
 
 
 class BoardWindowBesideTheConsole(unittest.TestCase):

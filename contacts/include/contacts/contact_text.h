@@ -6,7 +6,7 @@
 #include "contacts/record_cursor.h"
 
 constexpr int textSize = 14000;  // the file text every reader holds, and the most a book holds
-constexpr int fieldSize = 50;    // one field: at most 49 characters and a zero
+constexpr int fieldSize = 50;    // one field: at most 49 bytes and a zero
 
 // Length of the contact data: the text before the first "}", or all of it when there is none.
 int dataLength(const char* text, int length);
@@ -21,10 +21,11 @@ int countRecords(const char* text, int length);
 int scanRecord(const char* text, int length, structure* cursor, char* body);
 
 // Filtered reading of a body: the name keeps letters, digits, space and "-", the type letters,
-// the number digits. Each field gets at most 49 characters and a zero.
+// the number digits, each character whole; bytes that make no UTF-8 character are kept in the
+// name and the type. Each field gets at most 49 bytes and a zero.
 void filteredReading(const char* body, int bodyLength, char* name, char* type, char* number);
 
-// Raw reading of a body: name and type as they stand, each cut at 49 characters.
+// Raw reading of a body: name and type as they stand, each cut at 49 bytes.
 void rawReading(const char* body, int bodyLength, char* name, char* type);
 
 // True when field holds a character that structures the file: "`", "/", "(", ")" or "}".
