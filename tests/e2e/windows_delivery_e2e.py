@@ -165,16 +165,28 @@ class InstalledPhoneBook(unittest.TestCase):
         with open(book, "rb") as f:
             self.assertEqual(f.read(), b"`Dentist/Work(123)\r\n}")
         self.x.wait_pixel(win, at(LAST_BUTTON_FACE), BGI["LIGHTGRAY"])
-        # The program has ended when its window has gone: a running program keeps its files.
+        # A program still running would keep its files from the uninstaller.
+        self.assertTrue(self.running("phonebook.exe"))
         self.x.close(win)
         deadline = time.monotonic() + 10
-        while self.x_windows("PHONE BOOK") and time.monotonic() < deadline:
+        while self.running("phonebook.exe") and time.monotonic() < deadline:
             time.sleep(0.05)
-        self.assertEqual(self.x_windows("PHONE BOOK"), [])
+        self.assertFalse(self.running("phonebook.exe"))
 
-    def x_windows(self, title):
-        return subprocess.run(["xdotool", "search", "--name", f"^{title}$"], env=self.x.env,
-                              capture_output=True, text=True).stdout.split()
+    def running(self, program):
+        """Whether a process of this Wine prefix runs `program`."""
+        prefix = f"WINEPREFIX={self.x.env['WINEPREFIX']}".encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    command = f.read().split(b"\0")[0]
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    environment = f.read().split(b"\0")
+            except OSError:    # ended meanwhile
+                continue
+            if command.lower().endswith(program.encode()) and prefix in environment:
+                return True
+        return False
 
 
 if __name__ == "__main__":
