@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds phonebook.exe and tictactoe.exe for 64-bit Windows with MinGW-w64, statically
 # linked so that they need nothing but Windows itself, in a build directory of its own (default
-# build-windows), zips them with README.md and LICENSE there, and prints the zip's path.
+# build-windows), and makes there a zip of them and a Windows Installer package (.msi) that
+# installs them (packaging/windows/); its last two lines name the zip and the installer.
 # Further arguments go to CMake (the test command adds -DBUILD_TESTING=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,8 +26,7 @@ for program in "${programs[@]}"; do
   fi
 done
 
+cmake --build "$build" -j"$(nproc)" --target windows_deliveries
 version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-zip="$build/phonebook-tictactoe-$version-windows-x64.zip"
-rm -f "$zip"
-zip -q -j -X "$zip" "${programs[@]}" README.md LICENSE
-echo "$zip"
+echo "$build/phonebook-tictactoe-$version-windows-x64.zip"
+echo "$build/phonebook-tictactoe-$version-windows-x64.msi"

@@ -38,17 +38,24 @@ _prefix = None
 
 def wine_environment():
     global _prefix
-    env = {"WINEDEBUG": "-all",
-           # No prompts to install Wine's .NET and HTML engines into the prefix.
-           "WINEDLLOVERRIDES": "mscoree,mshtml="}
-    if _prefix is None:
+    new = _prefix is None
+    if new:
         _prefix = tempfile.mkdtemp(prefix="wine-prefix-")
-        atexit.register(remove_prefix, dict(os.environ, **env, WINEPREFIX=_prefix))
-        subprocess.run(["wineboot", "-i"], env=dict(os.environ, **env, WINEPREFIX=_prefix),
+        # A home of its own: Wine links the prefix's Documents and Desktop to the home.
+        os.mkdir(os.path.join(_prefix, "home"))
+    env = {"WINEDEBUG": "-all",
+           # No prompts to install Wine's .NET and HTML engines into the prefix, and no menu
+           # entries on the desktop of whoever runs the tests.
+           "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=",
+           "WINEPREFIX": _prefix,
+           "HOME": os.path.join(_prefix, "home")}
+    if new:
+        atexit.register(remove_prefix, dict(os.environ, **env))
+        subprocess.run(["wineboot", "-i"], env=dict(os.environ, **env),
                        check=True, capture_output=True)
-        subprocess.run(["wineserver", "-w"], env=dict(os.environ, **env, WINEPREFIX=_prefix),
+        subprocess.run(["wineserver", "-w"], env=dict(os.environ, **env),
                        check=True, capture_output=True)
-    return dict(env, WINEPREFIX=_prefix)
+    return env
 
 
 def remove_prefix(env):
