@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "fonts.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr std::array all_fonts = {DEFAULT_FONT,    TRIPLEX_FONT, SMALL_FONT,
                                   SANS_SERIF_FONT, GOTHIC_FONT,  SCRIPT_FONT};
+// The small sizes, where marks have the least room, and the size of the faces' own cells (the
+// triplex and script fonts'); the larger ones only scale these further.
+constexpr std::array sizes = {1, 2, 3, 4, 6};
 
 // Latin letters drawn on an ASCII letter, whose advance they keep.
 struct MarkedLetters {
@@ -89,19 +94,38 @@ std::vector<std::uint32_t> drawn(int font, int size, std::string_view text) {
 
 // How many columns of the blank cells beside it a character inks, on the left and the right.
 std::pair<int, int> reach_beside(int font, int size, std::string_view character) {
-    const kit::Font f = kit::font_of(font, size);
-    const int width = f.cell.width;
-    kit::Canvas canvas(3 * width, f.cell.height);
-    kit::draw_text(canvas, {0, 0}, " " + std::string(character) + " ", f, kit::Colour{0xffffff},
-                   kit::Colour{0});
+    const int width = kit::cell_size(font, size).width;
+    const std::vector<std::uint32_t> pixels = drawn(font, size, " " + std::string(character) + " ");
+    const std::vector<std::uint32_t> blank(width, 0);
+    const auto inked = [&](const std::uint32_t* cell) {
+        return std::memcmp(cell, blank.data(), width * sizeof *cell) != 0;
+    };
     std::pair<int, int> reach{0, 0};
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < 3 * width; ++x)
-            if (canvas.at(x, y).xrgb != 0) {
-                if (x < width) reach.first = std::max(reach.first, width - x);
-                if (x >= 2 * width) reach.second = std::max(reach.second, x - 2 * width + 1);
-            }
+    for (std::size_t row = 0; row < pixels.size(); row += 3 * width) {
+        const std::uint32_t* left = pixels.data() + row;
+        const std::uint32_t* right = left + 2 * width;
+        if (inked(left))
+            for (int x = 0; x < width; ++x)
+                if (left[x] != 0) {
+                    reach.first = std::max(reach.first, width - x);
+                    break;
+                }
+        if (inked(right))
+            for (int x = width; x > 0; --x)
+                if (right[x - 1] != 0) {
+                    reach.second = std::max(reach.second, x);
+                    break;
+                }
+    }
     return reach;
+}
+
+// The reach of an ASCII letter, drawn once for all the letters made of it.
+std::pair<int, int> part_reach_beside(int font, int size, char part) {
+    static std::map<std::tuple<int, int, char>, std::pair<int, int>> known;
+    const auto [at, added] = known.try_emplace({font, size, part});
+    if (added) at->second = reach_beside(font, size, {&part, 1});
+    return at->second;
 }
 
 // A letter stays in its cell: its strokes keep to the font's band of units, and drawn between
@@ -117,10 +141,10 @@ void expect_inside_its_cell(int font, std::string_view letter, std::string_view 
     const std::pair<int, int> heights = heights_of(glyph_of(font, letter));
     EXPECT_TRUE(heights.first >= band.first && heights.second <= band.second)
         << "font " << font << " " << letter << ": " << heights.first << ".." << heights.second;
-    for (int size = 1; size <= 10; ++size) {
+    for (const int size : sizes) {
         std::pair<int, int> allowed{0, 0};
         for (const char part : parts) {
-            const std::pair<int, int> reach = reach_beside(font, size, {&part, 1});
+            const std::pair<int, int> reach = part_reach_beside(font, size, part);
             allowed = {std::max(allowed.first, reach.first),
                        std::max(allowed.second, reach.second)};
         }
@@ -160,23 +184,26 @@ TEST(KitLatinLetters, LettersWithMarksKeepTheirBaseLettersAdvanceAndStayInTheirC
             }
 }
 
-// At every size of every font, each letter shows its mark: it draws differently from its base
-// letter and from the other letters on that base.
+// In every font, each letter shows its mark: it draws differently from its base letter and from
+// the other letters on that base.
 TEST(KitLatinLetters, LettersDrawApartFromTheirBaseAndTheirSiblings) {
     for (const int font : all_fonts)
-        for (int size = 1; size <= 10; ++size) {
+        for (const int size : sizes) {
             if (!has_room_for_marks(font, size)) continue;
             for (const MarkedLetters& group : marked_letters) {
                 const std::string base(1, group.base);
-                std::map<std::vector<std::uint32_t>, std::string> seen{
+                std::vector<std::pair<std::vector<std::uint32_t>, std::string>> seen{
                     {drawn(font, size, base), base}};
                 for (const std::string& letter : characters_of(group.letters)) {
-                    const auto [drawn_as, apart] = seen.emplace(drawn(font, size, letter), letter);
-                    // Ð and Đ are one shape, a D with a bar through its stem; the script face's f
-                    // has no crossbar, so its long s is that f.
-                    EXPECT_TRUE(apart || letter == "Đ" || (letter == "ſ" && font == SCRIPT_FONT))
-                        << "font " << font << " size " << size << ": " << letter << " draws as "
-                        << drawn_as->second;
+                    const std::vector<std::uint32_t> pixels = drawn(font, size, letter);
+                    for (const auto& [other, other_letter] : seen)
+                        // Ð and Đ are one shape, a D with a bar through its stem; the script
+                        // face's f has no crossbar, so its long s is that f.
+                        EXPECT_TRUE(pixels != other || letter == "Đ" ||
+                                    (letter == "ſ" && font == SCRIPT_FONT))
+                            << "font " << font << " size " << size << ": " << letter << " draws as "
+                            << other_letter;
+                    seen.emplace_back(pixels, letter);
                 }
             }
         }
@@ -189,7 +216,7 @@ TEST(KitLatinLetters, JoinedLettersAreAsWideAsTheirPartsDrawApartFromThemAndStay
                 EXPECT_GE(glyph_of(font, joined.letter).advance,
                           kit::font_of(font, 1).face->glyph(part).advance)
                     << "font " << font << " " << joined.letter << " " << part;
-                for (int size = 1; size <= 10; ++size) {
+                for (const int size : sizes) {
                     if (!has_room_for_marks(font, size)) continue;
                     EXPECT_NE(drawn(font, size, joined.letter), drawn(font, size, {&part, 1}))
                         << "font " << font << " size " << size << " " << joined.letter;

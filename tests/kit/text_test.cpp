@@ -228,11 +228,14 @@ TEST(KitText, GlyphsComeOutTheSameWhereverTheyStand) {
             std::string differing;
             for (std::size_t i = 0; i < characters.size(); ++i) {
                 const int left = static_cast<int>(i) * f.cell.width;
+                const auto row = [&](kit::Point place, int y) {
+                    return canvas.data() + static_cast<std::size_t>(place.y + y) * canvas.width() +
+                           place.x + left;
+                };
                 bool same = true;
                 for (int y = 0; y < f.cell.height; ++y)
-                    for (int x = left; x < left + f.cell.width; ++x)
-                        same = same && canvas.at(first.x + x, first.y + y) ==
-                                           canvas.at(second.x + x, second.y + y);
+                    same = same &&
+                           std::equal(row(first, y), row(first, y) + f.cell.width, row(second, y));
                 if (!same) differing += characters[i];
             }
             EXPECT_EQ(differing, "") << "font " << font << " size " << size;

@@ -14,9 +14,10 @@ a character whose code minus that of 'R' gives its value, x rightwards and y dow
 first pair holds the glyph's left and right edges, the others its points; the pair " R"
 lifts the pen. The glyphs stand for the characters from ' ' on, in order.
 
-Each face of the table holds those 96 glyphs, but for a caret in place of the arrow some faces
-draw for ^; then the Latin-1 and Latin Extended-A letters that latin_letters.py makes of them,
-in the order of their code points; last the replacement mark for every other character.
+Each face of the table holds those 96 glyphs, but for ^, which becomes a caret at the capitals'
+height (some faces draw an arrow); then the Latin-1 and Latin Extended-A letters that
+latin_letters.py makes of them, in the order of their code points; last the replacement mark
+for every other character.
 """
 
 import sys
