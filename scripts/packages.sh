@@ -7,5 +7,6 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev
                sway grim wtype libegl-mesa0 libgl1-mesa-dri openbox)
 PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream man-db)
 # The Windows programs, cross-built with MinGW-w64, and their tests under Wine (GoogleTest
-# built from the sources Debian installs under /usr/src/googletest).
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make zip googletest wine wine64)
+# built from the sources Debian installs under /usr/src/googletest); icoutils makes and reads
+# the programs' icons.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make zip googletest wine wine64 icoutils)
