@@ -1,6 +1,7 @@
-"""What Windows shows of the two .exe files before they run, read with icoutils' wrestool: the
-icon is the pictures the Linux package installs, the version information is the project's, the
-manifest asks for Windows 10 and 11, per-monitor DPI awareness, UTF-8 and long paths. Needs
+"""What Windows shows of the two .exe files before they run, read with icoutils' wrestool and
+MinGW's objdump: the icon is the pictures the Linux package installs, the version information
+is the project's, the manifest asks for Windows 10 and 11, per-monitor DPI awareness, UTF-8 and
+long paths, and the phone book alone is a window program (no console of its own). Needs
 PHONEBOOK_BIN, TICTACTOE_BIN and PROJECT_VERSION."""
 
 import glob
@@ -102,6 +103,14 @@ class WindowsResources(unittest.TestCase):
                 self.assertEqual(settings["dpiAware"], "true/pm")
                 self.assertEqual(settings["activeCodePage"], "UTF-8")
                 self.assertEqual(settings["longPathAware"], "true")
+
+    def test_only_the_phone_book_is_a_window_program(self):
+        for program in PROGRAMS:
+            with self.subTest(program=program.name):
+                headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", program.exe],
+                                         check=True, capture_output=True, text=True).stdout
+                subsystem = re.search(r"^Subsystem.*$", headers, re.M).group()
+                self.assertIn(f"({program.subsystem})", subsystem)
 
 
 if __name__ == "__main__":
