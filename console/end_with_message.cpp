@@ -1,5 +1,7 @@
+#include <cstddef>
 #include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 #include "console/console.h"
 #include "internal.h"
@@ -7,14 +9,19 @@
 
 namespace console {
 
+namespace {
+
+// The text without the blanks that place it on the console.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return text;
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
 void end_with_message(std::string_view text) {
-    if (detail::output_is_standard()) {
-        const std::size_t first = text.find_first_not_of(' ');
-        const std::size_t last = text.find_last_not_of(' ');
-        const std::string_view words =
-            first == std::string_view::npos ? text : text.substr(first, last - first + 1);
-        if (os::message_box_if_unseen(1, words)) std::exit(1);
-    }
+    if (detail::output_is_standard() && os::message_box_if_unseen(1, trimmed(text))) std::exit(1);
     out() << text << "\n\n" << std::flush;
     run("pause");
     std::exit(1);
