@@ -11,6 +11,13 @@ namespace console {
 
 namespace {
 
+// Every program on Windows takes "/?" for its help; on Linux it is a path like any other.
+#ifdef _WIN32
+constexpr bool slash_question_is_help = true;
+#else
+constexpr bool slash_question_is_help = false;
+#endif
+
 void write_help(const ProgramText& program, std::ostream& out) {
     out << "Usage: " << program.name << " [OPTION]...\n"
         << program.about << '\n'
@@ -43,7 +50,7 @@ CommandLine parse_command_line(const ProgramText& program, std::span<const char*
     for (std::size_t i = 1; i < argv.size(); ++i) {
         const std::string_view argument = argv[i];
         std::string_view scale;
-        if (argument == "--help") {
+        if (argument == "--help" || (slash_question_is_help && argument == "/?")) {
             write_help(program, out);
             return {.window_scale = 0, .exit_status = 0};
         } else if (argument == "--version") {

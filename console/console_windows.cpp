@@ -55,8 +55,11 @@ BOOL WINAPI restore_before_ending(DWORD) {
 
 struct Start {
     Start() {
-        // A pipe or a file gets the very bytes it gets on Linux: "\n", never CR LF.
+        attach_console();
+        // A pipe or a file gets the very bytes it gets on Linux: "\n", never CR LF, from
+        // standard output and standard error alike.
         _setmode(_fileno(stdout), _O_BINARY);
+        _setmode(_fileno(stderr), _O_BINARY);
         CONSOLE_SCREEN_BUFFER_INFO info;
         if (!GetConsoleScreenBufferInfo(output(), &info)) return;
         original_attributes = info.wAttributes;

@@ -11,9 +11,18 @@ namespace console::detail {
 bool output_is_terminal();
 // in() is standard input and that is a terminal.
 bool input_is_terminal();
+// out() is standard output, not a stream that a test attached.
+bool output_is_standard();
 
 // Drops the rest of the input line being read; never waits for a line not yet begun.
 void discard_input_line();
+
+// Windows, before anything is read or written: the console of the program. A window program
+// (the GUI subsystem) shares the console of the program that started it, if there is one; a
+// console program started without one and with nothing behind its input (DETACHED_PROCESS)
+// gets one of its own, to be played in. A standard stream that goes to a console, a file, a
+// pipe or a device stays there; one that goes nowhere is bound to the console.
+void attach_console();
 
 // Per platform (the _posix and _windows files): the terminal, a console window on Windows.
 bool stdout_is_terminal();

@@ -79,6 +79,7 @@ namespace detail {
 
 bool output_is_terminal() { return !streams().attached && stdout_is_terminal(); }
 bool input_is_terminal() { return !streams().attached && stdin_is_terminal(); }
+bool output_is_standard() { return !streams().attached; }
 void discard_input_line() { streams().reader.discard_line(); }
 
 }  // namespace detail

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "os/message_box.h"
 #include "os/program_name.h"
 #include "os/quick_exit.h"
 
@@ -14,6 +15,7 @@ namespace {
 void write_fatal_line(std::string_view message) {
     std::cout.flush();
     std::fflush(stdout);
+    if (message_box_if_unseen(2, message)) return;
     std::fprintf(stderr, "%s: %.*s\n", program_name().c_str(), static_cast<int>(message.size()),
                  message.data());
 }

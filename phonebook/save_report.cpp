@@ -1,6 +1,5 @@
 #include "save_report.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -9,10 +8,7 @@
 bool reportSave(const SaveResult& result) {
     switch (result.status) {
         case SaveStatus::saved: return true;
-        case SaveStatus::cannotCreate:
-            console::out() << " ERROR OPENING FILE !\n\n" << std::flush;
-            console::run("pause");
-            std::exit(1);
+        case SaveStatus::cannotCreate: console::end_with_message(" ERROR OPENING FILE !");
         case SaveStatus::notRegularFile:
             std::cerr << "phonebook: cannot save \"" << bookFileName
                       << "\": it is no regular file (a pipe, a device or a folder); nothing was "

@@ -3,6 +3,7 @@
 #include "contacts/contact_file.h"
 
 // A file that cannot be written at all ends the program: " ERROR OPENING FILE !", two line
-// ends, the console pause, exit status 1. Any other failure is told on standard error and gives
-// false; the old file is then as it was. True for a save that succeeded.
+// ends, the console pause, exit status 1 (a message box without a console). Any other failure
+// is told on standard error and gives false; the old file is then as it was. True for a save
+// that succeeded.
 bool reportSave(const SaveResult& result);

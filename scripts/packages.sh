@@ -8,6 +8,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev
 PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream man-db)
 # The Windows programs, cross-built with MinGW-w64, their zip and installer (wixl), and their
 # tests under Wine (GoogleTest built from the sources Debian installs under /usr/src/googletest;
-# Wine's fonts for the title bars it draws; liblnk to read the installer's shortcuts).
+# Wine's fonts for the title bars it draws; liblnk to read the installer's shortcuts); icoutils
+# makes and reads the programs' icons.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix cmake make zip wixl googletest wine wine64 fonts-wine
-                  python3-liblnk)
+                  python3-liblnk icoutils)

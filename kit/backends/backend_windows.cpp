@@ -102,6 +102,14 @@ HICON make_icon(const Icon& icon) {
     return handle;
 }
 
+// The .exe's icon 1, the one Explorer shows, at the square size of the system metric; none
+// where the .exe has no icon.
+HICON program_icon(int size_metric) {
+    const int size = GetSystemMetrics(size_metric);
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+}
+
 class Win32Backend final : public WindowThread {
 public:
     Win32Backend() : WindowThread(FirstWindow::on_kit_thread) {
@@ -156,6 +164,9 @@ private:
         c.lpfnWndProc = window_procedure;
         c.hInstance = GetModuleHandleW(nullptr);
         c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        // For the title bar and the task bar; a window given an icon of its own shows that.
+        c.hIcon = program_icon(SM_CXICON);
+        c.hIconSm = program_icon(SM_CXSMICON);
         c.lpszClassName = window_class;
         if (RegisterClassExW(&c) == 0)
             return "cannot open a window: " + system_error(GetLastError());

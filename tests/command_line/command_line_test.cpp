@@ -69,6 +69,8 @@ TEST(CommandLine, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
          "--scale takes a number from 0 to 4, not '99999999999999999999'"},
         {{"--scale="}, "--scale takes a number from 0 to 4, not ''"},
         {{"--scale", "--help"}, "--scale takes a number from 0 to 4, not '--help'"},
+        {{"--scale", "/?"}, "--scale takes a number from 0 to 4, not '/?'"},
+        {{"-?"}, "unknown option '-?'"},
         {{"--scale", "2", "--bogus"}, "unknown option '--bogus'"},
         // What the user typed is shown, never obeyed by their terminal.
         {{"--\x1b]2;owned\x07"}, "unknown option '--^[]2;owned^G'"},
@@ -97,6 +99,26 @@ TEST(CommandLine, HelpShowsUsageAboutAndEveryOption) {
         for (const char* option : {"--scale N", "--help", "--version"}) {
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
         }
+    }
+}
+
+// Every program on Windows takes "/?" for its help; on Linux it is a path, which neither
+// program takes.
+TEST(CommandLine, SlashQuestionMarkIsTheHelpOnWindowsAlone) {
+    const std::string help = parse({"--help"}).out;
+    for (const auto& arguments :
+         std::vector<std::vector<const char*>>{{"/?"}, {"--scale", "2", "/?"}, {"/?", "--bogus"}}) {
+        const Parsed run = parse(arguments);
+        SCOPED_TRACE(testing::PrintToString(arguments));
+#ifdef _WIN32
+        EXPECT_EQ(run.result.exit_status, 0);
+        EXPECT_EQ(run.out, help);
+        EXPECT_EQ(run.err, "");
+#else
+        EXPECT_EQ(run.result.exit_status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "phonebook: unexpected argument '/?'; try 'phonebook --help'\n");
+#endif
     }
 }
 

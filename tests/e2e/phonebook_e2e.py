@@ -10,6 +10,8 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
+
 from kit_palette import BGI
 from phonebook_menu import (FIRST_BUTTON, HELP_PAGE, LAST_BUTTON_FACE, MAIN_MENU, MENU, NAME_BOX,
                             check_menu)
@@ -20,6 +22,7 @@ PROGRAM = Program(os.environ["PHONEBOOK_BIN"])
 SHOTS = os.environ.get("SCREENSHOT_DIR")
 SHOT_PREFIX = os.environ.get("SCREENSHOT_PREFIX", "")
 YES = (360, 330)
+ICONS = os.path.join(os.path.dirname(__file__), "..", "..", "data", "phonebook", "icons")
 
 
 class PhoneBookSession(unittest.TestCase):
@@ -87,6 +90,18 @@ class PhoneBookSession(unittest.TestCase):
 
         self.x.close(self.win)
         self.assertEqual(self.proc.wait(timeout=10), 0)
+
+    @unittest.skipUnless(PROGRAM.windows, "on Linux the desktop entry gives the icon")
+    def test_title_bar_and_task_bar_show_the_programs_icon(self):
+        """The icon of the .exe, at the sizes Windows asks of a window's big and small icon."""
+        def seen(pixels):   # a transparent pixel's colour is never seen
+            return [p if p[3] else (0, 0, 0, 0) for p in pixels]
+
+        icons = self.x.window_icons(self.win)
+        for size in (16, 32):
+            with Image.open(os.path.join(ICONS, f"{size}.png")) as picture:
+                expected = seen(picture.convert("RGBA").getdata())
+            self.assertTrue(seen(icons.get(size, [])) == expected, f"the {size}-pixel icon")
 
     def test_add_count_search_delete(self):
         self.menu("SEARCH")

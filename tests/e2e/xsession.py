@@ -195,6 +195,21 @@ class XSession:
         conn.sync()  # a round trip: the server has taken the request before we hang up
         conn.close()
 
+    def window_icons(self, window):
+        """The icons the window gives the desktop (_NET_WM_ICON): {width: RGBA pixels}."""
+        conn = xdisplay.Display(self.display)
+        try:
+            target = conn.create_resource_object("window", window)
+            found = target.get_full_property(conn.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+        finally:
+            conn.close()
+        values, icons = list(found.value) if found else [], {}
+        while len(values) >= 2:
+            width, height = values[0], values[1]
+            pixels, values = values[2:2 + width * height], values[2 + width * height:]
+            icons[width] = [(v >> 16 & 255, v >> 8 & 255, v & 255, v >> 24 & 255) for v in pixels]
+        return icons
+
     def screenshot(self, window=None):
         """The picture of the window (or of the whole screen) as a PIL image."""
         conn = xdisplay.Display(self.display)

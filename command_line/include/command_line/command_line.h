@@ -17,9 +17,9 @@ struct CommandLine {
     std::optional<int> exit_status;  // set when the program is to end at once
 };
 
-// Reads main's argv, the program's name first. --help and --version write to out and end
-// the program with status 0; anything else it cannot take writes one line to err and ends
-// the program with status 2.
+// Reads main's argv, the program's name first. --help (on Windows also "/?") and --version
+// write to out and end the program with status 0; anything else it cannot take writes one
+// line to err and ends the program with status 2.
 CommandLine parse_command_line(const ProgramText& program, std::span<const char* const> argv,
                                std::ostream& out, std::ostream& err);
 

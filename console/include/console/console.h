@@ -13,6 +13,11 @@ std::ostream& out();
 // Unknown commands are ignored.
 void run(std::string_view command);
 
+// Ends the program with status 1 after text the user has to read: the text, two line ends and
+// the pause. A program without any console (a window program started from Explorer) shows the
+// text, without its outer blanks, in a message box instead.
+[[noreturn]] void end_with_message(std::string_view text);
+
 // Discards what is left of the current input line (and, on a terminal, keys typed ahead).
 void sync_input();
 
