@@ -65,8 +65,12 @@ bool screen_shows_canvas() {
     for (int round = 1; round <= 80; ++round) {
         for (int n = burst(random); n > 0; --n) random_drawing(random);
         // No call that waits for input: only the kit's own presents may show the last changes.
-        std::this_thread::sleep_for(60ms);
-        if (!screen_shows_canvas()) std::exit(round);
+        // A change left unshown stays so; a loaded machine may only take its time to show it.
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (!screen_shows_canvas()) {
+            if (std::chrono::steady_clock::now() > deadline) std::exit(round);
+            std::this_thread::sleep_for(20ms);
+        }
     }
     std::exit(0);
 }
