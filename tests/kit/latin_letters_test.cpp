@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "drawn_text.h"
 #include "fonts.h"
 #include "kit/graphics.h"
 #include "kit/letters.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr std::array all_fonts = {DEFAULT_FONT,    TRIPLEX_FONT, SMALL_FONT,
-                                  SANS_SERIF_FONT, GOTHIC_FONT,  SCRIPT_FONT};
+using kit_test::all_fonts;
+using kit_test::drawn;
 // The small sizes, where marks have the least room, and the size of the faces' own cells (the
 // triplex and script fonts'); the larger ones only scale these further.
 constexpr std::array sizes = {1, 2, 3, 4, 6};
@@ -81,15 +82,6 @@ std::pair<int, int> heights_of(const kit::Glyph& glyph) {
         }
     }
     return heights;
-}
-
-// The pixels of text drawn white on black in its own box.
-std::vector<std::uint32_t> drawn(int font, int size, std::string_view text) {
-    const kit::Font f = kit::font_of(font, size);
-    kit::Canvas canvas(f.cell.width * static_cast<int>(kit::text_cells(text)), f.cell.height);
-    kit::draw_text(canvas, {0, 0}, text, f, kit::Colour{0xffffff}, kit::Colour{0});
-    return {canvas.data(),
-            canvas.data() + static_cast<std::size_t>(canvas.width()) * canvas.height()};
 }
 
 // How many columns of the blank cells beside it a character inks, on the left and the right.
