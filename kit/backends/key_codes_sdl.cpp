@@ -66,19 +66,13 @@ std::vector<int> key_codes(SDL_Keycode key, Uint16 modifiers) {
 std::vector<int> text_codes(std::string_view utf8) {
     std::vector<int> codes;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = os::utf8_length(lead);
-        for (std::size_t k = 1; k < length; ++k) {
-            if (i + k == utf8.size() || !os::utf8_byte_fits(lead, k, utf8[i + k])) length = 0;
-        }
-        if (length == 0) {
-            ++i;  // a stray byte: skip it
-            continue;
-        }
-        const std::string_view character = utf8.substr(i, length);
-        if (!os::is_control(character))
+        const os::Utf8Character read = os::utf8_character(utf8.substr(i));
+        const std::string_view character = utf8.substr(i, read.length);
+        // Bytes that make no character read as the replacement character: they are skipped.
+        const bool whole = read.code != os::replacement_character || character == "\xef\xbf\xbd";
+        if (whole && !os::is_control(character))
             for (const char byte : character) codes.push_back(static_cast<unsigned char>(byte));
-        i += length;
+        i += read.length;
     }
     return codes;
 }
