@@ -82,6 +82,9 @@ std::string init_video() {
     // the compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The click that brings the window to the front counts, as on Windows: without this SDL
+    // drops a press that comes within 10 ms of the window taking the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (init_video_subsystem() != 0) {
         return std::string("cannot open a window on display ") + (display ? display : "") + ": " +
                SDL_GetError();

@@ -262,6 +262,30 @@ class PhoneBookSession(unittest.TestCase):
                 second_proc.wait()
 
 
+class ClickOnAnInactiveWindow(unittest.TestCase):
+    """Under a window manager (openbox), the click that brings the phone book back to the front
+    also presses the button under it, as on Windows."""
+
+    def test_the_click_that_activates_the_window_presses_its_button(self):
+        with XSession(program=PROGRAM, window_manager=True) as x, \
+                tempfile.TemporaryDirectory() as workdir:
+            proc = x.start(PROGRAM.argv(), cwd=workdir)
+            other = x.start_other_window("another program")
+            try:
+                win = x.wait_window("PHONE BOOK", proc)
+                x.wait_pixel(win, LAST_BUTTON_FACE, BGI["LIGHTGRAY"])
+                x.activate(x.wait_window("another program", other))
+                self.assertNotEqual(x.active_window(), win)
+                x.click(win, 150, MENU["HELP ?"])
+                page = x.wait_until(win, lambda shot: all(
+                    shot.getpixel(p) == c for p, c in HELP_PAGE.items()), timeout=5)
+                self.assertEqual({p: page.getpixel(p) for p in HELP_PAGE}, HELP_PAGE)
+            finally:
+                for process in (proc, other):
+                    process.kill()
+                    process.wait()
+
+
 def desktop_dpi(action, *value):
     """Adds or deletes the Windows desktop's LogPixels in the Wine prefix."""
     env = dict(os.environ, **PROGRAM.environment())

@@ -221,7 +221,7 @@ class BoardWindowBesideTheConsole(unittest.TestCase):
         with XSession(program=PROGRAM, window_manager=True) as x, \
                 tempfile.TemporaryDirectory() as workdir:
             open(os.path.join(workdir, "b.txt"), "wb").close()
-            terminal = x.start(["/usr/bin/python3", "-c", STAND_IN_TERMINAL], cwd=workdir)
+            terminal = x.start_other_window("console")
             try:
                 console = x.wait_window("console", terminal)
                 x.activate(console)
@@ -244,19 +244,6 @@ class BoardWindowBesideTheConsole(unittest.TestCase):
             finally:
                 terminal.kill()
                 terminal.wait()
-
-
-STAND_IN_TERMINAL = """
-from Xlib import X, display
-d = display.Display()
-w = d.screen().root.create_window(700, 600, 300, 200, 0, d.screen().root_depth,
-                                  background_pixel=d.screen().white_pixel)
-w.set_wm_name("console")
-w.map()
-d.sync()
-while True:
-    d.next_event()
-"""
 
 
 def wait_active(x, window, timeout=5):

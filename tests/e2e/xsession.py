@@ -142,6 +142,10 @@ class XSession:
         """Starts a program on this display."""
         return subprocess.Popen(argv, cwd=cwd, env=self.env, **kwargs)
 
+    def start_other_window(self, title):
+        """Starts another program's window, 300 x 200 at (700, 600), titled `title`."""
+        return self.start(["/usr/bin/python3", "-c", OTHER_WINDOW, title], cwd="/")
+
     def wait_window(self, title, process=None, timeout=20, other_than=()):
         """Window id of the first mapped window whose title is exactly `title`, but for the
         windows `other_than` (another program's of the same title)."""
@@ -239,3 +243,17 @@ class XSession:
     def wait_pixel(self, window, point, colour, timeout=10):
         """Waits until the window shows `colour` at `point`; returns the last screenshot."""
         return self.wait_until(window, lambda shot: shot.getpixel(point) == colour, timeout)
+
+
+OTHER_WINDOW = """
+import sys
+from Xlib import display
+d = display.Display()
+w = d.screen().root.create_window(700, 600, 300, 200, 0, d.screen().root_depth,
+                                  background_pixel=d.screen().white_pixel)
+w.set_wm_name(sys.argv[1])
+w.map()
+d.sync()
+while True:
+    d.next_event()
+"""
