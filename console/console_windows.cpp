@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+
+#include "console_input_windows.h"
+#include "console_output_windows.h"
 
 #include "internal.h"
 #include "os/quick_exit.h"
@@ -60,11 +64,14 @@ struct Start {
         // standard output and standard error alike.
         _setmode(_fileno(stdout), _O_BINARY);
         _setmode(_fileno(stderr), _O_BINARY);
+        if (is_console(output())) std::cout.rdbuf(&new_console_output(STD_OUTPUT_HANDLE));
+        if (is_console(GetStdHandle(STD_ERROR_HANDLE)))
+            std::cerr.rdbuf(&new_console_output(STD_ERROR_HANDLE));
         CONSOLE_SCREEN_BUFFER_INFO info;
         if (!GetConsoleScreenBufferInfo(output(), &info)) return;
         original_attributes = info.wAttributes;
         original_code_page = GetConsoleOutputCP();
-        SetConsoleOutputCP(CP_UTF8);  // the programs' text is UTF-8
+        SetConsoleOutputCP(CP_UTF8);  // the C runtime's writes are UTF-8 too
         std::atexit(restore);
         os::at_quick_exit(restore);  // the kit quits this way when its window is closed
         SetConsoleCtrlHandler(restore_before_ending, TRUE);
@@ -100,10 +107,17 @@ void set_terminal_colours(Colours colours) {
     colour_whole_buffer(console_attribute(colours));
 }
 
+std::streambuf* standard_input() {
+    return stdin_is_terminal() ? &console_input() : std::cin.rdbuf();
+}
+
 void discard_typed_ahead() { FlushConsoleInputBuffer(input()); }
 
 // A console read that fails, as when the console's window is being closed.
-bool input_lost() { return std::ferror(stdin) != 0 && GetFileType(input()) == FILE_TYPE_CHAR; }
+bool input_lost() {
+    return console_input().failed() ||
+           (std::ferror(stdin) != 0 && GetFileType(input()) == FILE_TYPE_CHAR);
+}
 
 // As the console's own ending of the program when its window is closed.
 void end_for_lost_input() {

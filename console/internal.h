@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ void set_terminal_colours(Colours colours);
 // then wait for one key.
 bool begin_key_wait();
 void wait_for_key();
+// Where the bytes of standard input come from: on Windows a console is read as UTF-8.
+std::streambuf* standard_input();
 // Throws away the keys typed ahead at the terminal.
 void discard_typed_ahead();
 // Standard input has come to its end because its terminal has gone (hung up, closed) or

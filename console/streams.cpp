@@ -37,7 +37,7 @@ struct Streams {
 
     RecordingBuffer recorder{std::cout.rdbuf(), screen_record()};
     std::ostream recorded_output{&recorder};
-    LineReader reader{std::cin.rdbuf()};
+    LineReader reader{detail::standard_input()};
     std::istream input{&reader};
     std::ostream* output = standard_output();
     bool attached = false;
@@ -66,7 +66,7 @@ void attach(std::istream& in, std::ostream& out) {
 
 void detach() {
     Streams& s = streams();
-    s.reader.set_source(std::cin.rdbuf());
+    s.reader.set_source(detail::standard_input());
     s.input.clear();
     s.output = s.standard_output();
     s.input.tie(s.output);

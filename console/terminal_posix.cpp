@@ -26,6 +26,8 @@ void clear_terminal() {
     screen_record().clear();
 }
 
+std::streambuf* standard_input() { return std::cin.rdbuf(); }
+
 void discard_typed_ahead() { tcflush(STDIN_FILENO, TCIFLUSH); }
 
 }  // namespace console::detail

@@ -67,16 +67,18 @@ class WithoutAConsole(StartedTheWindowsWay):
         pid = self.start_detached(TICTACTOE)
         self.x.key(self.x.wait_window("Look", self.starter), "a")
         # The keys of each step go in once the game asks for them: it drops keys typed ahead.
+        # The names come as the console's UTF-16 keys, whatever its code page.
         self.probe("console", pid,
                    "wait", "Press any key to continue", "type", "",
-                   "wait", "Enter The Name Of Player 1", "type", "Ann",
-                   "wait", "Enter The Name Of Player 2", "type", "Bob",
-                   "wait", "It is  Ann's turn.", "type", "1 4 2 5 3",
+                   "wait", "Enter The Name Of Player 1", "type", "Jürgen",
+                   "wait", "Enter The Name Of Player 2", "type", "Łukasz",
+                   "wait", "It is  Jürgen's turn.", "type", "1 4 2 5 3",
                    "wait", "(y or n)", "type", "n",
                    "wait", "Press Enter to Exit", "type", "")
         self.assertEqual(self.starter_status(), "status 0")
         with open(record, "rb") as f:
-            self.assertEqual(f.read(), TICTACTOE.text(b"\0\0Ann 10\n\0Bob 0\n\0"))
+            self.assertEqual(f.read(),
+                             TICTACTOE.text("\0\0Jürgen 10\n\0Łukasz 0\n\0".encode()))
 
     def test_a_fatal_save_of_the_phone_book_shows_its_message_in_a_box(self):
         book = os.path.join(self.workdir.name, "Phone book.txt")
