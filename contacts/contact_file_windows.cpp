@@ -79,6 +79,21 @@ bool isRegularPath(const wchar_t* path) {
     return regular;
 }
 
+// Windows refuses to replace a file that another program has open, if only for a moment (a
+// second phone book reading it, a virus scanner, a sync client): the rename is tried again
+// for a while before it counts as failed.
+bool replaceFile(const wchar_t* from, const wchar_t* to) {
+    constexpr DWORD waitMs = 2000;
+    constexpr DWORD retryMs = 10;
+    for (DWORD waited = 0;; waited += retryMs) {
+        if (MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || waited >= waitMs)
+            return false;
+        Sleep(retryMs);
+    }
+}
+
 // Where no file can be made beside the contact file (a folder that refuses new files), the
 // file is rewritten in place; a write that fails puts the old bytes back, or removes the file
 // when it made it.
@@ -177,7 +192,7 @@ SaveResult saveBook(const char* text, int length) {
         ok = false;
         error = lastErrno();
     }
-    if (ok && !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok && !replaceFile(temporary, path)) {
         ok = false;
         error = lastErrno();
     }

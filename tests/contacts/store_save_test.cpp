@@ -1,9 +1,13 @@
 // Saves on either system: what lies behind the name, and what a killed save left beside it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "contacts/contact_file.h"
 #include "contacts/contact_text.h"
@@ -34,6 +38,23 @@ TEST(StoreSave, TheNextSaveClearsWhatAKilledOneLeft) {
     writeBookFile(textFileBytes(".\n}"));
     std::ofstream("Phone book.txt.tmp", std::ios::binary) << ".\n`half";
     EXPECT_EQ(saveBook(book.data(), static_cast<int>(book.size())).status, SaveStatus::saved);
+    EXPECT_EQ(bookFileBytes(), textFileBytes(book));
+    EXPECT_EQ(strayFiles(), 0);
+}
+
+// Another program that has the file open for a moment (a second phone book reading it, a virus
+// scanner, a sync client) delays a save; it does not fail it. Windows refuses to replace a
+// file while it is open.
+TEST(StoreSave, AReaderThatHasTheFileOpenDelaysTheSave) {
+    ScratchDir dir;
+    writeBookFile(textFileBytes(".\n}"));
+    auto reader = std::make_unique<std::ifstream>("Phone book.txt", std::ios::binary);
+    ASSERT_TRUE(*reader);
+    auto save = std::async(std::launch::async,
+                           [] { return saveBook(book.data(), static_cast<int>(book.size())); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    reader.reset();
+    EXPECT_EQ(save.get().status, SaveStatus::saved);
     EXPECT_EQ(bookFileBytes(), textFileBytes(book));
     EXPECT_EQ(strayFiles(), 0);
 }
