@@ -4,24 +4,11 @@
 
 #include <utility>
 
+#include "os/utf16_windows.h"
+
 namespace console::detail {
 
-namespace {
-
 constexpr wchar_t ctrl_z = 0x1a;
-
-std::string to_utf8(const std::wstring& units) {
-    if (units.empty()) return {};
-    const int size = static_cast<int>(units.size());
-    // A lone surrogate becomes U+FFFD: no flag asks for failure.
-    const int length = WideCharToMultiByte(CP_UTF8, 0, units.data(), size, nullptr, 0, nullptr,
-                                           nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, units.data(), size, text.data(), length, nullptr, nullptr);
-    return text;
-}
-
-}  // namespace
 
 ConsoleInput::int_type ConsoleInput::underflow() {
     while (true) {
@@ -48,14 +35,16 @@ bool ConsoleInput::read_text() {
         units.erase(end);
         end_next_ = true;
     }
-    for (std::size_t cr = units.find(L"\r\n"); cr != std::wstring::npos; cr = units.find(L"\r\n", cr))
+    for (std::size_t cr = units.find(L"\r\n"); cr != std::wstring::npos;
+         cr = units.find(L"\r\n", cr))
         units.erase(cr, 1);
     // A pair or a CR LF cut by the end of the read is joined with the next read.
-    if (!end_next_ && !units.empty() && (IS_HIGH_SURROGATE(units.back()) || units.back() == L'\r')) {
+    if (!end_next_ && !units.empty() &&
+        (IS_HIGH_SURROGATE(units.back()) || units.back() == L'\r')) {
         pending_ = units.back();
         units.pop_back();
     }
-    text_ = to_utf8(units);
+    text_ = os::utf8_text(units);
     return true;
 }
 

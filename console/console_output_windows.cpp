@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "os/utf16_windows.h"
 #include "os/utf8.h"
 
 namespace console::detail {
@@ -37,11 +38,7 @@ std::streamsize ConsoleOutput::xsputn(const char* bytes, std::streamsize count) 
     held_ = text.substr(text.size() - cut_character(text));
     text.resize(text.size() - held_.size());
     if (text.empty()) return count;
-    // Bytes that make no character show as U+FFFD.
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring units(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, units.data(), length);
+    const std::wstring units = os::utf16_text(text);  // bytes of no character as U+FFFD
     write_(units.data(), units.size());
     return count;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 namespace console::detail {
 

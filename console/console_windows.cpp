@@ -8,7 +8,6 @@
 
 #include "console_input_windows.h"
 #include "console_output_windows.h"
-
 #include "internal.h"
 #include "os/quick_exit.h"
 

@@ -11,6 +11,7 @@
 namespace {
 
 using console::detail::ConsoleInput;
+constexpr wchar_t ctrl_z = 0x1a;
 
 // The reads, one after another; after the last, the console says the input has ended.
 ConsoleInput::Read reads_of(std::deque<std::optional<std::wstring>> reads) {
@@ -45,16 +46,17 @@ TEST(ConsoleInput, TypedLinesComeAsUtf8WithUnixLineEnds) {
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {
-        {"Latin letters", {L"J\u00fcrgen\r\n", L"\u0141ukasz Zo\u00eb\r\n"},
+        {"Latin letters",
+         {L"J\u00fcrgen\r\n", L"\u0141ukasz Zo\u00eb\r\n"},
          {"J\xc3\xbcrgen\n\xc5\x81ukasz Zo\xc3\xab\n"}},
-        {"a pair cut by the end of a read", {L"a\xd83d", L"\xde00\r\n"},
-         {"a\xf0\x9f\x98\x80\n"}},
+        {"a pair cut by the end of a read", {L"a\xd83d", L"\xde00\r\n"}, {"a\xf0\x9f\x98\x80\n"}},
         {"CR LF cut by the end of a read", {L"abc\r", L"\n"}, {"abc\n"}},
         {"a CR alone stays", {L"a\rb\r\n"}, {"a\rb\n"}},
         {"a lone surrogate", {L"\xde00x\r\n"}, {"\xef\xbf\xbdx\n"}},
         {"Ctrl+Z ends the input after the text before it",
-         {L"ab\x1a" L"cd\r\n", L"ef\r\n"}, {"ab", "ef\n"}},
-        {"Ctrl+Z alone", {L"\x1a\r\n", L"ef\r\n"}, {"", "ef\n"}},
+         {std::wstring(L"ab") + ctrl_z + L"cd\r\n", L"ef\r\n"},
+         {"ab", "ef\n"}},
+        {"Ctrl+Z alone", {ctrl_z + std::wstring(L"\r\n"), L"ef\r\n"}, {"", "ef\n"}},
     };
     for (const Case& c : cases) {
         ConsoleInput input(reads_of(c.reads));

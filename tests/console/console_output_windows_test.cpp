@@ -19,13 +19,14 @@ TEST(ConsoleOutput, EachCharacterReachesTheConsoleWhole) {
         std::vector<std::wstring> shown;  // each write to the console
     };
     const std::vector<Case> cases = {
-        {"whole writes", {"It is  J\xc3\xbcrgen", "'s turn.\n"},
+        {"whole writes",
+         {"It is  J\xc3\xbcrgen", "'s turn.\n"},
          {L"It is  J\u00fcrgen", L"'s turn.\n"}},
         {"a character cut between two writes", {"J\xc3", "\xbcrgen"}, {L"J", L"\u00fcrgen"}},
         {"a byte at a time", {"\xc5", "\x81", "a"}, {L"\u0141", L"a"}},
         {"four bytes in three writes", {"\xf0\x9f", "\x98", "\x80!"}, {L"\xd83d\xde00!"}},
         {"bytes that make no character", {"a\xff", "b"}, {L"a\xfffd", L"b"}},
-        {"a lead whose character never comes", {"a\xc3", "b"}, {L"a", L"\xfffd" L"b"}},
+        {"a lead whose character never comes", {"a\xc3", "b"}, {L"a", L"\ufffdb"}},
     };
     for (const Case& c : cases) {
         std::vector<std::wstring> shown;

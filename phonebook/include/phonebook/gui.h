@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
-
 #include <string>
 #include <vector>
 
