@@ -59,6 +59,14 @@ class PhoneBookSession(unittest.TestCase):
             self.x.type(self.win, text)
             self.x.key(self.win, "Return")
 
+    def search(self, name, kind):
+        """Searches for a contact; the screenshot once its page shows a name, or the last one."""
+        self.menu("SEARCH")
+        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
+        self.fill_form(name, kind)
+        self.x.click(self.win, *FIRST_BUTTON)
+        return self.x.wait_until(self.win, name_drawn)
+
     def wait_file(self, lines, timeout=10):
         """Waits until the contact file holds `lines` (written with "\n") as the platform's text."""
         expected = PROGRAM.text(lines)
@@ -149,11 +157,7 @@ class PhoneBookSession(unittest.TestCase):
         self.x.click(self.win, *MAIN_MENU)
         self.wait_menu()
 
-        self.menu("SEARCH")
-        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
-        self.fill_form("dentist", "WORK")
-        self.x.click(self.win, *FIRST_BUTTON)
-        found = self.x.wait_until(self.win, name_drawn)
+        found = self.search("dentist", "WORK")
         self.assertTrue(name_drawn(found), "name not drawn")
         self.assertEqual(found.getpixel((410, 575)), BGI["LIGHTGRAY"])  # MAIN MENU button
         self.save_shot(found, "phonebook_found.png")
@@ -178,25 +182,23 @@ class PhoneBookSession(unittest.TestCase):
 
     def test_names_in_every_latin_alphabet(self):
         """Names typed with German and French keyboards, and with letters that neither has
-        (xdotool maps them to spare keys): the file holds them in UTF-8, and a search in capitals
-        finds them."""
+        (on spare keys): the file holds them in UTF-8, and a search in capitals finds them."""
         contacts = [("de", "José Müller", "Büro", "1"), ("fr", "Françoise", "Maison", "2"),
                     ("de", "Zoë", "Home", "3"), ("fr", "Łukasz", "Home", "4")]
+        # Wine takes no letter from a key bound so; there xdotool binds a key of its own for
+        # each such letter, which a program of the X server itself may miss under load.
+        spare = ("eacute", "ediaeresis", "lstroke")
         for layout, *fields in contacts:
-            self.x.run("setxkbmap", layout)
+            self.x.keyboard(layout, *spare)
             self.menu("NEW CONTACT")
             self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
             self.fill_form(*fields)
             self.x.click(self.win, *FIRST_BUTTON)
             self.wait_menu()
-        self.x.run("setxkbmap", "us")
+        self.x.keyboard("us", *spare)
         self.wait_file("".join(f"`{n}/{t}({d})\n" for _, n, t, d in contacts).encode() + b"}")
 
-        self.menu("SEARCH")
-        self.x.wait_pixel(self.win, NAME_BOX, BGI["WHITE"])
-        self.fill_form("ZOË", "HOME")
-        self.x.click(self.win, *FIRST_BUTTON)
-        found = self.x.wait_until(self.win, name_drawn)
+        found = self.search("ZOË", "HOME")
         self.assertTrue(name_drawn(found), "Zoë not found")
         self.save_shot(found, "phonebook_found_latin.png")
         self.x.click(self.win, *MAIN_MENU)

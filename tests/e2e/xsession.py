@@ -4,6 +4,7 @@ screen is of 24 bits a pixel unless told another depth."""
 
 import array
 import os
+import re
 import subprocess
 import time
 
@@ -167,6 +168,25 @@ class XSession:
         fields = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
         return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
                 int(fields["Width"]), int(fields["Height"]))
+
+    def keyboard(self, layout, *letters):
+        """Sets the keyboard layout, with these letters (keysym names such as "eacute"), each
+        with its capital, on keys it leaves free, as a user's own keymap has them. xdotool's
+        own way with a letter the layout lacks, a key bound for that letter alone and unbound
+        at once, races the program, which may read the keymap after the key has come."""
+        self.run("setxkbmap", layout)
+        if not letters:
+            return
+        keymap = self.run("xkbcomp", "-xkb", self.display, "-")
+        used = set(re.findall(r"^\s*key <(\w+)>", keymap, re.M))
+        free = [name for name in re.findall(r"^\s*<(\w+)> = \d+;", keymap, re.M)
+                if name not in used]
+        keys = "".join(f"    key <{name}> {{ [ {letter}, {letter[0].upper() + letter[1:]} ] }};\n"
+                       for name, letter in zip(free, letters))
+        symbols = keymap.index("xkb_symbols")
+        end = keymap.index("\n};", symbols) + 1
+        subprocess.run(["xkbcomp", "-w", "0", "-", self.display], input=keymap[:end] + keys +
+                       keymap[end:], env=self.env, check=True, capture_output=True, text=True)
 
     def click(self, window, x, y, button=1, repeat=1):
         self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
